@@ -1,0 +1,37 @@
+#include "engine/core/unicode.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace Engine {
+namespace {
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+  std::string bytes;
+  return text.toUTF8String(bytes);
+}
+
+}  // namespace
+
+std::string ToLower(std::string_view text) {
+  return ToUtf8(icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()));
+}
+
+std::string ToUpper(std::string_view text) {
+  return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::string WithoutLastCharacter(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::BreakIterator> characters(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  if (text.empty() || U_FAILURE(status)) return {};
+  const auto wide = icu::UnicodeString::fromUTF8(text);
+  characters->setText(wide);
+  return ToUtf8(wide.tempSubString(0, characters->preceding(wide.length())));
+}
+
+}  // namespace Engine
