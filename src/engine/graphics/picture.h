@@ -1,0 +1,49 @@
+// A piece of vector art with its paints: a cheap value, empty by default. Nothing is rasterised until it is
+// drawn. In content it is `name` or `{picture: name, paint: {seat: 6C5CE7}}`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/graphics/paints.h"
+
+namespace Engine {
+
+struct Symbol;
+
+class Picture {
+ public:
+  Picture() = default;
+
+  // `fromFolder` is the content folder whose art.svg holds the names without a slash: "levels/12-keys".
+  // Throws for an unknown picture or a malformed sheet.
+  static Picture Load(std::string_view name, std::string_view fromFolder = {}, const Paints& paints = {});
+
+  // The same art with `paints` over its own. Paints that it does not use are ignored.
+  Picture Painted(const Paints& paints) const;
+  // Whether `paint` changes anything in it.
+  bool Uses(std::string_view paint) const;
+
+  explicit operator bool() const { return look_ != nullptr; }
+  // "furniture/stool"; empty for the empty picture.
+  const std::string& Name() const;
+  // In units about the pivot, y up.
+  Box Bounds() const;
+  // A self-contained document that stretches Bounds() over that many pixels.
+  std::string ToSvg(int width, int height) const;
+
+  // Pictures of one symbol and the same paints are equal, and share their rasters.
+  friend bool operator==(const Picture&, const Picture&) = default;
+
+ private:
+  friend class RasterCache;
+  struct Look;
+
+  Picture(std::shared_ptr<const Symbol> symbol, Paints paints);
+
+  std::shared_ptr<const Look> look_;
+};
+
+}  // namespace Engine
