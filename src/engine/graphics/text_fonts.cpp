@@ -1,0 +1,170 @@
+#include "engine/graphics/text_fonts.h"
+
+#include <SDL2/SDL_ttf.h>
+#include <fmt/core.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+// Lines are measured at one size, so that they break alike on every screen.
+constexpr float kMeasuringSize = 256;
+// Font sizes are whole points; at this resolution a point is an eighth of a pixel.
+constexpr int kPointsPerPixel = 8;
+constexpr int kResolution = 72 / kPointsPerPixel;
+
+class Face {
+ public:
+  Face(const char* file, int index, const char* script) : file_(file), index_(index), script_(script) {}
+
+  bool Has(UChar32 character) { return TTF_GlyphIsProvided32(Measuring(), character) != 0; }
+
+  float Measure(const std::string& text) {
+    int width = 0;
+    TTF_SizeUTF8(Measuring(), text.c_str(), &width, nullptr);
+    return static_cast<float>(width) / kMeasuringSize;
+  }
+
+  void Draw(const std::string& text, float size, int x, int baseline, Coverage& target) {
+    if (!drawing_) drawing_ = Open(TTF_HINTING_LIGHT_SUBPIXEL);
+    Resize(drawing_.get(), size);
+    // The shaded form is one byte a pixel, and that byte is the coverage.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> run(
+        TTF_RenderUTF8_Shaded(drawing_.get(), text.c_str(), {255, 255, 255, 255}, {0, 0, 0, 255}),
+        SDL_FreeSurface);
+    if (!run) return;  // nothing but characters without width
+    const int top = baseline - TTF_FontAscent(drawing_.get());
+    for (int row = std::max(0, -top); row < std::min(run->h, target.height - top); ++row) {
+      const auto* source = static_cast<const std::uint8_t*>(run->pixels) + row * run->pitch;
+      for (int column = std::max(0, -x); column < std::min(run->w, target.width - x); ++column) {
+        std::uint8_t& ink = target.ink[(top + row) * target.width + x + column];
+        ink = std::max(ink, source[column]);
+      }
+    }
+  }
+
+ private:
+  using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+  static void Resize(TTF_Font* font, float size) {
+    const int points = std::max<int>(kPointsPerPixel, std::lround(size * kPointsPerPixel));
+    TTF_SetFontSizeDPI(font, points, kResolution, kResolution);
+  }
+
+  Font Open(int hinting) const {
+    if (!TTF_WasInit()) TTF_Init();
+    Font font(TTF_OpenFontIndex(file_, 16, index_), TTF_CloseFont);
+    if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}: {}", file_, TTF_GetError()));
+    TTF_SetFontHinting(font.get(), hinting);
+    TTF_SetFontScriptName(font.get(), script_);
+    return font;
+  }
+
+  TTF_Font* Measuring() {
+    if (!measuring_) {
+      measuring_ = Open(TTF_HINTING_NONE);
+      Resize(measuring_.get(), kMeasuringSize);
+    }
+    return measuring_.get();
+  }
+
+  const char* file_;
+  int index_;
+  const char* script_;
+  Font measuring_{nullptr, TTF_CloseFont}, drawing_{nullptr, TTF_CloseFont};
+};
+
+struct Library {
+  Face bold{MUDDLES_FONT_BOLD, 0, "Latn"};
+  Face extraBold{MUDDLES_FONT_EXTRA_BOLD, 0, "Latn"};
+  Face thai{MUDDLES_FONT_THAI, 0, "Thai"};
+  Face japanese{MUDDLES_FONT_CJK, 0, "Hani"};
+  Face korean{MUDDLES_FONT_CJK, 1, "Hang"};
+  Face chinese{MUDDLES_FONT_CJK, 2, "Hani"};
+  std::string language = "en";
+};
+
+Library& TheLibrary() {
+  static Library library;
+  return library;
+}
+
+// Null when no font has the character.
+Face* FaceFor(UChar32 character, FontWeight weight) {
+  Library& fonts = TheLibrary();
+  Face* main = weight == FontWeight::Bold ? &fonts.bold : &fonts.extraBold;
+  Face* han = fonts.language == "ja"   ? &fonts.japanese
+              : fonts.language == "ko" ? &fonts.korean
+                                       : &fonts.chinese;
+  for (Face* face : {main, &fonts.thai, han}) {
+    if (face->Has(character)) return face;
+  }
+  return nullptr;
+}
+
+// Calls `visit` with each character that takes part in drawing, and its bytes.
+template <class Visitor>
+void ForEachCharacter(std::string_view text, Visitor visit) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  for (std::int32_t end = 0; end < length;) {
+    const std::int32_t start = end;
+    UChar32 character = 0;
+    U8_NEXT_OR_FFFD(bytes, end, length, character);
+    if (u_iscntrl(character)) continue;
+    visit(character, text.substr(start, end - start));
+  }
+}
+
+// A stretch of a line that one face draws.
+struct Run {
+  Face* face;
+  std::string text;
+};
+
+std::vector<Run> SplitIntoRuns(std::string_view line, FontWeight weight) {
+  std::vector<Run> runs;
+  ForEachCharacter(line, [&](UChar32 character, std::string_view bytes) {
+    Face* face = FaceFor(character, weight);
+    if (!face) face = &TheLibrary().bold;  // which draws its empty box
+    if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
+    runs.back().text += bytes;
+  });
+  return runs;
+}
+
+}  // namespace
+
+void SetTextLanguage(std::string_view code) { TheLibrary().language = code.substr(0, code.find('-')); }
+
+const std::string& TextLanguage() { return TheLibrary().language; }
+
+float Fonts::Measure(std::string_view line, FontWeight weight) {
+  float length = 0;
+  for (const Run& run : SplitIntoRuns(line, weight)) length += run.face->Measure(run.text);
+  return length;
+}
+
+bool Fonts::HaveGlyphsFor(std::string_view text) {
+  bool all = true;
+  ForEachCharacter(text, [&](UChar32 character, std::string_view) {
+    all = all && FaceFor(character, FontWeight::Bold) != nullptr;
+  });
+  return all;
+}
+
+void Fonts::Draw(std::string_view line, FontWeight weight, float size, float x, int baseline,
+                 Coverage& target) {
+  for (const Run& run : SplitIntoRuns(line, weight)) {
+    run.face->Draw(run.text, size, static_cast<int>(std::lround(x)), baseline, target);
+    x += run.face->Measure(run.text) * size;
+  }
+}
+
+}  // namespace Engine
