@@ -1,0 +1,14 @@
+#include "engine/platform/platform.h"
+
+namespace Engine {
+
+Platform Platform::OfThisMachine(const std::string& dataFolder) {
+  return {.dataFolder = dataFolder,
+          .preferences = std::make_shared<Preferences>(dataFolder + "/prefs.json"),
+          .network = OpenSystemNetwork(),
+          .calendar = std::make_shared<SystemCalendar>(),
+          .browser = std::make_shared<SystemBrowser>(),
+          .sound = OpenSoundDevice()};
+}
+
+}  // namespace Engine
