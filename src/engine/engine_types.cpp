@@ -1,0 +1,30 @@
+#include "engine/engine_types.h"
+
+#include "engine/scene/type_table.h"
+
+namespace Engine {
+namespace {
+
+void AddObjectActions(Schema<Object> schema) {
+  schema.Action("SetActive", &Object::SetActive);
+  schema.Action(
+      "Show", +[](Object& object) { object.SetActive(true); });
+  schema.Action(
+      "Hide", +[](Object& object) { object.SetActive(false); });
+  schema.Action(
+      "SetTag", +[](Object& object, const std::string& tag) { object.tag = tag; });
+  schema.Action(
+      "SetOrder", +[](Object& object, int order) { object.order = order; });
+  schema.Action(
+      "SetParent", +[](Object& object, Object& parent) { object.SetParent(&parent); });
+  schema.Action(
+      "PlaceAt", +[](Object& object, Object& place) { object.SetPosition(place.Position()); });
+  schema.Action(
+      "Flip", +[](Object& object) { object.localYaw = 180 - object.localYaw; });
+}
+
+}  // namespace
+
+void AddEngineTypes(TypeTable& types) { AddObjectActions(types.ObjectSchema()); }
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#include "engine/runtime.h"
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "engine/engine_types.h"
+#include "engine/scene/scene_stack.h"
+#include "engine/scene/type_table.h"
+
+namespace Engine {
+
+Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)) {
+  Random() = RandomStream(settings_.seed);
+
+  AddEngineTypes(TypeTable::Current());
+  if (settings_.addTypes) settings_.addTypes(TypeTable::Current());
+}
+
+Runtime::~Runtime() { World::Current().End(); }
+
+void Runtime::SetPaused(bool paused) { World::Current().NotifyPause(paused); }
+
+void Runtime::Step(Ticks elapsed) {
+  World& world = World::Current();
+  Scheduler& scheduler = RunLocal<Scheduler>();
+  Time::BeginFrame(elapsed);
+
+  // 1. What was asked for earlier and is ready now.
+  SceneStack::Current().CarryOutRequests();
+
+  // 2. First-frame steps.
+  world.RunFirstFrameSteps();
+
+  // 3. Overlaps, at a fixed rate.
+
+  // 4. The pointer: the interface, then colliders.
+
+  // 5. Per-frame steps.
+  world.RunFrameSteps();
+
+  // 6. Tweens, animators and skeletons.
+  world.RunAnimationSteps();
+
+  // 7. Routines, delayed calls and timers.
+  scheduler.ResumeDue();
+
+  // 8. The end of the frame.
+  world.RunLateSteps();
+  if (settings_.draw) Guarded(settings_.draw);
+  scheduler.ResumeAtEndOfFrame();
+  world.DestroyDoomed();
+}
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#include "engine/scene/content.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string folder;
+std::vector<const ContentOverlay*> overlays;
+
+const std::string* FindOverlaid(std::string_view path) {
+  for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay) {
+    if (const auto file = (*overlay)->files.find(path); file != (*overlay)->files.end()) return &file->second;
+  }
+  return nullptr;
+}
+
+// The program lies in bin/ of either an installation or a build folder inside the source tree.
+std::string FindFolder() {
+  std::error_code ignored;
+  const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
+  const fs::path installed = prefix / "share/muddles/content";
+  return fs::is_directory(installed, ignored) ? installed : prefix.parent_path() / "content";
+}
+
+}  // namespace
+
+const std::string& Content::Folder() {
+  if (folder.empty()) folder = FindFolder();
+  return folder;
+}
+
+void Content::SetFolder(std::string newFolder) { folder = std::move(newFolder); }
+
+bool Content::Exists(std::string_view path) {
+  std::error_code ignored;
+  return FindOverlaid(path) || fs::is_regular_file(fs::path(Folder()) / path, ignored);
+}
+
+std::string Content::Read(std::string_view path) {
+  if (const std::string* text = FindOverlaid(path)) return *text;
+  const fs::path file = fs::path(Folder()) / path;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) throw std::runtime_error("Cannot read " + file.string());
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return std::move(text).str();
+}
+
+std::vector<std::string> Content::List(std::string_view ending) {
+  std::set<std::string> paths;
+  std::error_code ignored;
+  for (const auto& entry : fs::recursive_directory_iterator(Folder(), ignored)) {
+    if (entry.is_regular_file()) paths.insert(entry.path().lexically_relative(Folder()).string());
+  }
+  for (const ContentOverlay* overlay : overlays) {
+    for (const auto& [path, text] : overlay->files) paths.insert(path);
+  }
+  std::erase_if(paths, [&](const std::string& path) { return !path.ends_with(ending); });
+  return {paths.begin(), paths.end()};
+}
+
+ContentOverlay::ContentOverlay(std::map<std::string, std::string, std::less<>> files)
+    : files(std::move(files)) {
+  overlays.push_back(this);
+}
+
+ContentOverlay::~ContentOverlay() { std::erase(overlays, this); }
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/scene/scene_stack.h"
+
+#include "engine/core/log.h"
+#include "engine/core/run_local.h"
+#include "engine/scene/builder.h"
+
+namespace Engine {
+
+SceneStack& SceneStack::Current() { return RunLocal<SceneStack>(); }
+
+Scene& SceneStack::Load(std::string path, Callback<Scene&> onLoaded) {
+  Scene& scene = World::Current().OpenScene(std::move(path));
+  requests_.push_back([this, scene = Ref<Scene>(scene), onLoaded] {
+    Fill(*scene);
+    onLoaded(*scene);
+  });
+  return scene;
+}
+
+Scene& SceneStack::LoadNow(std::string path) {
+  Scene& scene = World::Current().OpenScene(std::move(path));
+  Fill(scene);
+  return scene;
+}
+
+void SceneStack::Unload(Scene& scene, Callback<> onUnloaded) {
+  requests_.push_back([this, scene = Ref<Scene>(scene), onUnloaded] {
+    if (!scene) return;
+    World::Current().CloseScene(*scene);
+    ForgetDocuments();
+    Guarded(OnSceneUnloaded);
+    onUnloaded();
+  });
+}
+
+void SceneStack::Fill(Scene& scene) {
+  std::vector<Object*> tops;
+  try {
+    tops = BuildObjects(LoadDocument("scenes/" + scene.Name())->List(), scene.Root());
+  } catch (const std::exception&) {
+    World::Current().CloseScene(scene);
+    throw;
+  }
+  scene.isLoaded = true;
+  // The whole scene is shown before its first creation step, which may search it.
+  scene.Root().SetActive(false);
+  for (Object* top : tops) top->Wake();
+  scene.Root().SetActive(true);
+  Guarded([&] { OnSceneLoaded(scene); });
+}
+
+void SceneStack::CarryOutRequests() {
+  for (const auto& request : std::exchange(requests_, {})) Guarded(request);
+}
+
+}  // namespace Engine

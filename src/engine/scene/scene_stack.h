@@ -1,0 +1,36 @@
+// Loads scenes on top of each other and unloads them. Requests are carried out in order at the start of the
+// next frame; World tells which scenes are open and which is active.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace Engine {
+
+class SceneStack {
+ public:
+  static SceneStack& Current();
+
+  // The scene takes its place among the open ones at once, empty until it is loaded. The last piece of `path`
+  // names its file in content/scenes. If that fails the error is logged, the scene goes, and `onLoaded` does
+  // not run.
+  Scene& Load(std::string path, Callback<Scene&> onLoaded = nullptr);
+  void Unload(Scene& scene, Callback<> onUnloaded = nullptr);
+  // Loads inside the call, and throws a ContentError on failure: for the first scene of a run.
+  Scene& LoadNow(std::string path);
+
+  // After the scene's creation steps, and after its destruction, before the request's own callback.
+  Callback<Scene&> OnSceneLoaded;
+  Callback<> OnSceneUnloaded;
+
+  void CarryOutRequests();
+
+ private:
+  void Fill(Scene& scene);
+
+  std::vector<std::function<void()>> requests_;
+};
+
+}  // namespace Engine

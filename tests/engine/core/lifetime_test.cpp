@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/draw_order.h"
+#include "engine/core/scheduler.h"
+#include "engine/scene/scene_stack.h"
+#include "support/probe.h"
+#include "support/stage.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Testing::Probe;
+using Testing::Trace;
+
+struct Lifetime : testing::Test {
+  Testing::Stage stage{Probe::Settings()};
+};
+
+TEST_F(Lifetime, ASpawnerIsCreatedAndStartedBeforeWhatItSpawns) {
+  stage.content.files["common/thing.yaml"] = "{name: Thing, Probe: {moments: true}}";
+  stage.Load(R"(
+    - {name: Screen, Probe: {moments: true, spawns: common/thing}}
+    - {name: Late, active: false, Probe: {moments: true}})");
+  EXPECT_THAT(Trace::Take(), ElementsAre("Screen create", "Thing create", "Thing enable", "Screen enable"));
+  stage.Step(2);
+  EXPECT_THAT(Trace::Take(), ElementsAre("Screen first", "Thing first"));
+  stage["Late"].SetActive(true);
+  EXPECT_THAT(Trace::Take(), ElementsAre("Late create", "Late enable"));
+}
+
+TEST_F(Lifetime, DestructionWaitsForTheEndOfTheFrameAndSilencesWhatTheObjectOwned) {
+  stage.Load("- {name: A, children: [{name: B, Probe: {moments: true}}]}");
+  stage.Step();
+  Trace::Take();
+  const Ref<Probe> probe = stage.Get<Probe>("B");
+  const Callback<> callback = Bind(probe, [] { Trace::Add("called"); });
+  After(0.5, callback);
+  CallLater(*probe, "Ping", 0.5);
+
+  stage["A"].Destroy();
+  EXPECT_TRUE(probe);
+  stage.Run(1);
+  callback();
+  EXPECT_THAT(Trace::Take(), ElementsAre("B disable", "B destroy"));
+
+  Object::Create("Heir").Add<Probe>();  // takes over the freed slots
+  EXPECT_FALSE(probe);
+  EXPECT_THROW(probe->GetObject(), AbsentReference);
+}
+
+TEST_F(Lifetime, AnErrorInOneCallbackIsLoggedAndTheFrameGoesOn) {
+  After(0, Unowned([] { Ref<Object>()->SetActive(true); }));
+  After(0, Unowned([] { Trace::Add("next"); }));
+  stage.Step();
+  EXPECT_THAT(stage.TakeErrors(), ElementsAre(HasSubstr("absent reference to Engine::Object")));
+  EXPECT_THAT(Trace::Take(), ElementsAre("next"));
+}
+
+TEST_F(Lifetime, ScenesComeAndGoBetweenFramesAndKeptObjectsSurviveThem) {
+  Scene& old = stage.Load("[{name: Kept}, {name: Gone}]");
+  const Ref<Object> kept = stage["Kept"], gone = stage["Gone"];
+  kept->KeepAcrossScenes();
+  stage.content.files["scenes/Next.yaml"] = "- {name: New}";
+  SceneStack::Current().Load("Any/Next", Unowned([](Scene& scene) { Trace::Add(scene.Name()); }));
+  SceneStack::Current().Load("Any/Missing", Unowned([](Scene& scene) { Trace::Add(scene.Name()); }));
+  SceneStack::Current().Unload(old, Unowned([] { Trace::Add("unloaded"); }));
+  EXPECT_FALSE(FindObject("New"));
+
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("Next", "unloaded"));
+  EXPECT_THAT(stage.TakeErrors(), ElementsAre(HasSubstr("Missing.yaml")));
+  EXPECT_EQ(World::Current().Scenes().size(), 1u);
+  EXPECT_TRUE(kept && !gone && FindObject("New"));
+}
+
+TEST_F(Lifetime, ThePoolReusesADespawnedCopyWithoutCreatingItAgain) {
+  stage.content.files["common/mark.yaml"] = "{name: Mark, Probe: {moments: true}}";
+  Object& first = Pool::Spawn(Template("common/mark"));
+  Pool::Despawn(first);
+  Trace::Take();
+  EXPECT_EQ(&Pool::Spawn(Template("common/mark"), {2, 3}), &first);
+  EXPECT_EQ(first.Position(), Vec2(2, 3));
+  EXPECT_THAT(Trace::Take(), ElementsAre("Mark enable"));
+  EXPECT_NE(&Pool::Spawn(Template("common/mark")), &first);
+}
+
+TEST_F(Lifetime, BothKindsOfMirrorAgreeAndANewParentLeavesAnObjectInPlace) {
+  stage.Load(R"(
+    - {name: Turned, flip: true, scale: 2, children: [{name: A, at: [1, 1], turn: 30}]}
+    - {name: Negative, scale: [-2, 2], children: [{name: B, at: [1, 1]}]}
+    - {name: Other, at: [5, 0], turn: 90, scale: 0.5})");
+  EXPECT_LT(Distance(stage["A"].Position(), {-2, 2}), 1e-4f);
+  EXPECT_LT(Distance(stage["B"].Position(), {-2, 2}), 1e-4f);
+  const Vec2 corner = stage["A"].WorldTransform() * Vec2(1, 2);
+  stage["A"].SetParent(&stage["Other"]);
+  EXPECT_LT(Distance(stage["A"].WorldTransform() * Vec2(1, 2), corner), 1e-4f);
+  EXPECT_THROW(stage["Other"].SetParent(&stage["A"]), std::invalid_argument);
+}
+
+TEST_F(Lifetime, OrdersAddUpDownTheTreeAndTiesGoByTheFile) {
+  stage.Load(R"(
+    - {name: A, order: 5, children: [{name: B, order: -10}, {name: C}, {name: Hidden, active: false}]}
+    - {name: D})");
+  std::string names;
+  for (const Object* object : ObjectsBackToFront()) names += object->name;
+  EXPECT_EQ(names, "BDAC");
+}
+
+Routine Inner() {
+  Trace::Add("inner");
+  co_await Seconds(0);
+  Trace::Add("inner done");
+}
+
+Routine Outer(const bool* go) {
+  co_await Inner();
+  co_await EndOfFrame();
+  Trace::Add("end of frame");
+  co_await Until([go] { return *go; });
+  Trace::Add("go");
+}
+
+TEST_F(Lifetime, ARoutineRunsToItsFirstWaitAtOnceAndNests) {
+  bool go = false;
+  Object::Create("A").Add<Probe>().StartRoutine(Outer(&go));
+  EXPECT_THAT(Trace::Take(), ElementsAre("inner"));
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("inner done", "end of frame"));
+  stage.Step(5);
+  EXPECT_THAT(Trace::Take(), IsEmpty());
+  go = true;
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("go"));
+}
+
+Routine Blink(Ref<Object> object) {
+  co_await NextFrame();
+  object->SetActive(false);
+  object->SetActive(true);
+  Trace::Add("blinked");
+  co_await NextFrame();
+  Trace::Add("outlived its object's hiding");
+}
+
+TEST_F(Lifetime, HidingEndsRoutinesEvenFromInsideButNotDelayedCalls) {
+  Probe& probe = Object::Create("A").Add<Probe>();
+  probe.StartRoutine(Blink(probe.GetObject()));
+  CallLater(probe, "Ping", 0.5);
+  stage.Run(1);
+  EXPECT_THAT(Trace::Take(), ElementsAre("blinked", "ping"));
+  EXPECT_THROW(CallLater(probe, "Pong", 1), std::invalid_argument);
+}
+
+Routine NoteAfter(Wait wait, std::string note) {
+  co_await wait;
+  Trace::Add(note);
+}
+
+TEST_F(Lifetime, TheTimeScaleHoldsGameTimeAloneAndALongFrameKeepsTheOrderOfWaits) {
+  Probe& probe = Object::Create("A").Add<Probe>();
+  probe.StartRoutine(NoteAfter(Seconds(0.6), "later"));
+  probe.StartRoutine(NoteAfter(Seconds(0.5), "sooner"));
+  probe.StartRoutine(NoteAfter(RealSeconds(1), "real"));
+  Time::SetScale(0);
+  stage.Run(2);
+  EXPECT_THAT(Trace::Take(), ElementsAre("real"));
+  Time::SetScale(1);
+  stage.runtime->Step(kTicksPerSecond);
+  EXPECT_THAT(Trace::Take(), ElementsAre("sooner", "later"));
+}
+
+}  // namespace
+}  // namespace Engine
