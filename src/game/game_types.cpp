@@ -1,9 +1,10 @@
 #include "game/game_types.h"
 
 #include "engine/scene/type_table.h"
+#include "game/foundation/foundation_types.h"
 
 namespace Game {
 
-void AddGameTypes([[maybe_unused]] Engine::TypeTable& types) {}
+void AddGameTypes(Engine::TypeTable& types) { AddFoundationTypes(types); }
 
 }  // namespace Game

@@ -19,12 +19,6 @@ struct Slot {
 std::vector<Slot> slots;
 std::vector<uint32_t> freeSlots;
 
-std::string ReadableName(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  return name ? name.get() : type.name();
-}
-
 }  // namespace
 
 Entity::Entity() {
@@ -47,6 +41,12 @@ Entity::~Entity() {
 Entity* Entity::Find(EntityId id) {
   return id.index < slots.size() && slots[id.index].generation == id.generation ? slots[id.index].entity
                                                                                 : nullptr;
+}
+
+std::string ReadableName(const std::type_info& type) {
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+  return name ? name.get() : type.name();
 }
 
 AbsentReference::AbsentReference(const std::type_info& type)

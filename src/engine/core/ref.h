@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <typeinfo>
 
 namespace Engine {
@@ -29,6 +30,9 @@ class Entity {
  private:
   EntityId id_;
 };
+
+// As the code writes it, namespaces included.
+std::string ReadableName(const std::type_info& type);
 
 struct AbsentReference : std::runtime_error {
   explicit AbsentReference(const std::type_info& type);
