@@ -13,6 +13,7 @@ namespace Engine {
 
 class RasterCache;
 struct Quad;
+struct Raster;
 
 // What the groups above an object do to everything that it draws.
 struct DrawState {
@@ -54,7 +55,12 @@ class Painter {
 
  private:
   Box ClipInPixels() const;
-  void Add(Quad quad, Color tint);
+  bool IsLarge(Vec2 sizeInPixels) const;
+  Raster RasterOf(const Picture& picture, const Affine& toTarget);
+  // `source` and `sourceRim` are in the pixels of the raster's bitmap.
+  void AddSliced(const Raster& raster, Vec2 sourceRim, Vec2 rim, const Box& box, const Affine& toTarget,
+                 Color tint);
+  void Add(const Raster& raster, const Box& source, const Box& box, const Affine& toTarget, Color tint);
 
   std::vector<Quad>& quads_;
   RasterCache& rasters_;

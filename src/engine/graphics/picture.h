@@ -41,7 +41,7 @@ class Picture {
   friend class RasterCache;
   struct Look;
 
-  Picture(std::shared_ptr<const Symbol> symbol, Paints paints);
+  Picture(const Symbol& symbol, Paints paints);
 
   std::shared_ptr<const Look> look_;
 };

@@ -1,0 +1,61 @@
+#include "engine/graphics/art/props.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/graphics/art/sheet.h"
+
+namespace Engine {
+namespace {
+
+using Json = nlohmann::json;
+
+// A missing or malformed file gives a value that contains nothing.
+Json ReadJson(const std::string& path) { return Json::parse(std::ifstream(path), nullptr, false); }
+
+// Null if there is none. An alias is its parent with its own properties on top.
+Json FindIcon(const std::string& name) {
+  if (Json icon = ReadJson(fmt::format("{}/{}.json", MUDDLES_PROPS_DIR, name)); icon.contains("body")) {
+    return icon;
+  }
+  static const Json package = ReadJson(MUDDLES_PROP_PACKAGE);
+  if (!package.contains("icons")) return nullptr;
+  const Json alias = package.at("aliases").value(name, Json::object());
+  Json icon = package.at("icons").value(alias.value("parent", name), Json());
+  if (!icon.is_null()) icon.update(alias);
+  return icon;
+}
+
+std::unique_ptr<Sheet> MakeSheet(const std::string& name) {
+  const Json icon = FindIcon(name);
+  if (icon.is_null()) throw std::runtime_error(fmt::format("unknown picture 'props/{}': no such prop", name));
+  const std::string body = icon.at("body");
+  for (const char* feature : {"clipPath", "filter", "mask"}) {
+    if (body.find(fmt::format("<{}", feature)) == std::string::npos) continue;
+    throw std::runtime_error(
+        fmt::format("'props/{}' cannot be drawn, as it needs a {}: choose another prop", name, feature));
+  }
+  const Vec2 size(icon.value("width", 32.f), icon.value("height", 32.f));
+  const float scale = kSvgUnitsPerUnit / std::max(size.x, size.y);
+  std::string text = fmt::format(
+      R"svg(<svg><symbol id="{}" viewBox="-50 -50 100 100"><g transform="scale({} {}) translate({} {})">)svg"
+      "{}</g></symbol></svg>",
+      name, icon.value("hFlip", false) ? -scale : scale, scale, -size.x / 2, -size.y / 2, body);
+  return std::make_unique<Sheet>("props", Markup{"props/" + name, std::move(text)});
+}
+
+}  // namespace
+
+const Symbol& FindProp(std::string_view name) {
+  static std::map<std::string, std::unique_ptr<Sheet>, std::less<>> sheets;
+  auto known = sheets.find(name);
+  if (known == sheets.end()) known = sheets.emplace(name, MakeSheet(std::string(name))).first;
+  return known->second->Symbols().front();
+}
+
+}  // namespace Engine

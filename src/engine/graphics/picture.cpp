@@ -1,0 +1,78 @@
+#include "engine/graphics/picture.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/graphics/art/flatten.h"
+
+namespace Engine {
+
+struct Picture::Look {
+  const Symbol& symbol;
+  Paints paints;
+};
+
+namespace {
+
+// Also the check that the symbol can be drawn, made once.
+const PaintNames& PaintsOf(const Symbol& symbol) {
+  static std::map<const Symbol*, PaintNames> known;
+  auto found = known.find(&symbol);
+  if (found == known.end()) found = known.emplace(&symbol, Flatten(symbol, {}).paints).first;
+  return found->second;
+}
+
+}  // namespace
+
+Picture::Picture(const Symbol& symbol, Paints paints) {
+  const PaintNames& used = PaintsOf(symbol);
+  std::erase_if(paints, [&](const auto& paint) { return !used.contains(paint.first); });
+
+  static std::map<const Symbol*, std::vector<std::weak_ptr<const Look>>> alive;
+  auto& looks = alive[&symbol];
+  std::erase_if(looks, [](const auto& look) { return look.expired(); });
+  const auto same = std::find_if(looks.begin(), looks.end(),
+                                 [&](const auto& look) { return look.lock()->paints == paints; });
+  if (same != looks.end()) {
+    look_ = same->lock();
+  } else {
+    look_ = std::make_shared<Look>(Look{symbol, std::move(paints)});
+    looks.push_back(look_);
+  }
+}
+
+Picture Picture::Load(std::string_view name, std::string_view fromFolder, const Paints& paints) {
+  return Picture(FindSymbol(name, fromFolder), paints);
+}
+
+Picture Picture::Painted(const Paints& paints) const {
+  if (!look_ || paints.empty()) return *this;
+  Paints merged = paints;
+  merged.insert(look_->paints.begin(), look_->paints.end());
+  return Picture(look_->symbol, std::move(merged));
+}
+
+bool Picture::Uses(std::string_view paint) const { return look_ && PaintsOf(look_->symbol).contains(paint); }
+
+const std::string& Picture::Name() const {
+  static const std::string none;
+  return look_ ? look_->symbol.name : none;
+}
+
+Box Picture::Bounds() const {
+  if (!look_) return {};
+  const Box& box = look_->symbol.viewBox;
+  return {Vec2(box.min.x, -box.max.y) / kSvgUnitsPerUnit, Vec2(box.max.x, -box.min.y) / kSvgUnitsPerUnit};
+}
+
+std::string Picture::ToSvg(int width, int height) const {
+  const Box& box = look_->symbol.viewBox;
+  const Vec2 scale = Vec2(width, height) / box.Size();
+  return fmt::format(
+      R"svg(<svg width="{}" height="{}"><g transform="scale({} {}) translate({} {})">{}</g></svg>)svg", width,
+      height, scale.x, scale.y, -box.min.x, -box.min.y, Flatten(look_->symbol, look_->paints).body);
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+// Pictures as pixels, made at the size at which they are drawn. While a picture grows, shrinks or pulses, a
+// raster of about the right size stands in; the right one is made once it has come to rest.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/picture.h"
+
+namespace Engine {
+
+struct Raster {
+  // The picture's Bounds() with a clear rim of one pixel, which gives turned pictures smooth edges.
+  std::shared_ptr<const Bitmap> bitmap;
+  // The target's pixels for one unit of the picture that it was made for.
+  Vec2 scale{0};
+  // Large pictures are made pixel for pixel, so that they can be copied. Small ones are made finer than the
+  // target, so that they stay sharp when turned or between pixels.
+  bool large = false;
+  bool opaque = false;
+
+  bool MadeFor(Vec2 wanted) const;
+};
+
+class RasterCache {
+ public:
+  // `hurried` is for a target whose frames follow one another; any other never gets a stand-in.
+  explicit RasterCache(bool hurried) : hurried_(hurried) {}
+
+  Raster Get(const Picture& picture, Vec2 scale, bool large);
+
+  // Releases the rasters of pictures that are gone, and sizes that have fallen out of use.
+  void EndFrame();
+  // Makes the next EndFrame release every raster that is not asked for before it.
+  void ReleaseUnused() { releaseUnused_ = true; }
+
+ private:
+  struct Sized {
+    Raster raster;
+    int lastUsed;
+  };
+  // A size that a stand-in served, and for how many frames on end.
+  struct Wish {
+    Vec2 scale;
+    int since, last;
+  };
+  struct Entry {
+    std::vector<Sized> sizes;
+    std::vector<Wish> wishes;
+  };
+
+  bool AtRest(Entry& entry, Vec2 scale) const;
+
+  std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> entries_;
+  int frame_ = 0;
+  bool hurried_;
+  bool releaseUnused_ = false;
+};
+
+}  // namespace Engine
