@@ -1,0 +1,33 @@
+#include "engine/graphics/offscreen.h"
+
+#include <SDL2/SDL_image.h>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/graphics/painter.h"
+#include "engine/graphics/render/raster_cache.h"
+#include "engine/graphics/render/sdl_handle.h"
+#include "engine/graphics/render/software_target.h"
+
+namespace Engine {
+
+Bitmap PaintOffscreen(const Box& view, Vec2 size, const std::function<void(Painter&)>& draw) {
+  DrawList list;
+  RasterCache rasters(false);
+  Painter painter(list, rasters, view, size);
+  draw(painter);
+  SoftwareTarget target;
+  target.Draw(list, size);
+  return target.Pixels();
+}
+
+void WritePng(const Bitmap& bitmap, const std::string& path) {
+  std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+  if (IMG_SavePNG(ViewAsSurface(bitmap).get(), path.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+// muddles-tools: what a content author runs.
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/platform/command_line.h"
+#include "tools/shot.h"
+
+namespace {
+
+struct Subcommand {
+  const char* name;
+  const char* summary;
+  // Declares its options, parses them and returns the exit status.
+  int (*run)(Engine::CommandLine& line);
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"shot", "Renders scenes, templates, skeletons, pictures or sheets to a PNG", Tools::Shot},
+};
+
+int Run(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
+    fmt::print("Usage: muddles-tools SUBCOMMAND [--help] ...\n\n");
+    for (const Subcommand& each : kSubcommands) fmt::print("  {:<12}{}\n", each.name, each.summary);
+    return arguments.empty() ? 1 : 0;
+  }
+  for (const Subcommand& each : kSubcommands) {
+    if (arguments[0] != each.name) continue;
+    Engine::CommandLine line("muddles-tools " + arguments[0], each.summary, {arguments.begin() + 1, arguments.end()});
+    return each.run(line);
+  }
+  throw std::runtime_error(fmt::format("no subcommand '{}'; --help lists them", arguments[0]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return Engine::ExitStatusOf("muddles-tools", [&] { return Run({argv + 1, argv + argc}); });
+}
