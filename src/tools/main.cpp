@@ -29,7 +29,8 @@ int Run(const std::vector<std::string>& arguments) {
   }
   for (const Subcommand& each : kSubcommands) {
     if (arguments[0] != each.name) continue;
-    Engine::CommandLine line("muddles-tools " + arguments[0], each.summary, {arguments.begin() + 1, arguments.end()});
+    Engine::CommandLine line("muddles-tools " + arguments[0], each.summary,
+                             {arguments.begin() + 1, arguments.end()});
     return each.run(line);
   }
   throw std::runtime_error(fmt::format("no subcommand '{}'; --help lists them", arguments[0]));

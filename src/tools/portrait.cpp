@@ -18,7 +18,8 @@ Bitmap Portrait(const Picture& picture, Vec2 size) {
   return PaintOffscreen(bounds, glm::max(glm::round(bounds.Size() * scale), 1.f), [&](Painter& painter) {
     painter.Fill(Box::Around(bounds.Centre(), bounds.Size() * 2.f), {}, kGround);
     painter.Draw(picture, {});
-    for (const Vec2 arm : {Vec2(7, 1), Vec2(1, 7)}) painter.Fill(Box::Around(Vec2(0), arm / scale), {}, kPivot);
+    for (const Vec2 arm : {Vec2(7, 1), Vec2(1, 7)})
+      painter.Fill(Box::Around(Vec2(0), arm / scale), {}, kPivot);
   });
 }
 

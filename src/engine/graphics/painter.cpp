@@ -93,7 +93,8 @@ void Painter::DrawSliced(const Picture& picture, Vec2 border, const Box& box, co
   Raster raster = RasterOf(picture, toTarget * Affine::From(Vec2(0), 0, Vec2(shrink)));
   raster.opaque = false;
   const Vec2 texel = size / Inner(raster).Size();
-  AddSliced(raster, border / texel + 1.f, (border + texel) * shrink, Grown(box, texel * shrink), toTarget, tint);
+  AddSliced(raster, border / texel + 1.f, (border + texel) * shrink, Grown(box, texel * shrink), toTarget,
+            tint);
 }
 
 void Painter::Draw(const std::shared_ptr<const Bitmap>& bitmap, const Box& box, const Affine& toWorld,
@@ -143,8 +144,8 @@ Raster Painter::RasterOf(const Picture& picture, const Affine& toTarget) {
   return rasters_.Get(picture, scale, IsLarge(picture.Bounds().Size() * scale));
 }
 
-void Painter::AddSliced(const Raster& raster, Vec2 sourceRim, Vec2 rim, const Box& box, const Affine& toTarget,
-                        Color tint) {
+void Painter::AddSliced(const Raster& raster, Vec2 sourceRim, Vec2 rim, const Box& box,
+                        const Affine& toTarget, Color tint) {
   const Vec2 size = raster.bitmap->Size();
   const Vec2 from[] = {Vec2(0), sourceRim, size - sourceRim, size};
   const Vec2 to[] = {box.min, box.min + rim, glm::max(box.min + rim, box.max - rim), box.max};

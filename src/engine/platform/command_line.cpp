@@ -18,8 +18,9 @@ Vec2 ParseSize(const std::string& name, const std::string& text) {
   stream >> width >> by >> height;
   if (!stream || !stream.eof() || by != 'x' || std::min(width, height) < kShortestSide ||
       std::max(width, height) > kLongestSide) {
-    throw CLI::ValidationError(name, fmt::format("'{}' is not a size such as 540x960, with sides from {} to {}",
-                                                 text, kShortestSide, kLongestSide));
+    throw CLI::ValidationError(
+        name, fmt::format("'{}' is not a size such as 540x960, with sides from {} to {}", text, kShortestSide,
+                          kLongestSide));
   }
   return Vec2(width, height);
 }

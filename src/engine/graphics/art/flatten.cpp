@@ -23,7 +23,9 @@ bool IsGradient(const Tag& tag) { return IsOneOf(tag.name, {"linearGradient", "r
 struct Place {
   const Symbol& Owner() const { return palette.Owner(); }
   const Markup& Source() const { return Owner().sheet->Source(); }
-  Place Below(const Tag& tag) const { return {palette, opacity * Source().Number(tag, "opacity", 1), depth + 1}; }
+  Place Below(const Tag& tag) const {
+    return {palette, opacity * Source().Number(tag, "opacity", 1), depth + 1};
+  }
 
   const Palette& palette;
   float opacity = 1;
@@ -103,7 +105,8 @@ class Writer {
   std::string Gradient(std::string_view id, const Tag& from, const Place& place) {
     const Markup& source = place.Source();
     const Tag tag = Referenced(id, from, place);
-    if (!IsGradient(tag) || tag.closes) source.Fail(from.begin, fmt::format("'{}' is no gradient with stops", id));
+    if (!IsGradient(tag) || tag.closes)
+      source.Fail(from.begin, fmt::format("'{}' is no gradient with stops", id));
     const std::string copy = fmt::format("g{}", gradients_.size());
     gradients_ += fmt::format(R"(<{} id="{}")", tag.name, copy);
     for (const auto& [name, value] : tag.attributes) {
@@ -130,10 +133,12 @@ class Writer {
         place.Source().Fail(tag.begin, fmt::format("'{}' cannot be drawn", name));
       } else if (name.starts_with("--")) {
         if (!IsOneOf(tag.name, {"symbol", "use"})) {
-          place.Source().Fail(tag.begin, fmt::format("'{}' can be set only on the sheet, a symbol or a use", name));
+          place.Source().Fail(tag.begin,
+                              fmt::format("'{}' can be set only on the sheet, a symbol or a use", name));
         }
       } else if (value.starts_with("url(#") && IsOneOf(name, {"fill", "stroke"}) && tag.name != "stop") {
-        text += fmt::format(" {}=\"url(#{})\"", name, Gradient(value.substr(5, value.size() - 6), tag, place));
+        text +=
+            fmt::format(" {}=\"url(#{})\"", name, Gradient(value.substr(5, value.size() - 6), tag, place));
       } else if (value.starts_with("var(") || (value.starts_with('#') && name != "href")) {
         const Color color = place.palette.Evaluate(value, tag);
         text += fmt::format(R"( {}="#{:06x}")", name, ToPixel(color.WithAlpha(1)) & 0xFFFFFF);

@@ -69,7 +69,8 @@ std::optional<Tag> Markup::TagAt(std::size_t offset) const {
     const std::size_t equals = found(all.find_first_of("=<>", at));
     const std::size_t quote = found(all.find_first_not_of(kSpace, equals + 1));
     const std::string_view name = Trimmed(all.substr(at, equals - at));
-    if (all[equals] != '=' || (all[quote] != '"' && all[quote] != '\'') || name.find_first_of(kSpace) != kNone) {
+    if (all[equals] != '=' || (all[quote] != '"' && all[quote] != '\'') ||
+        name.find_first_of(kSpace) != kNone) {
       Fail(at, fmt::format("<{}> has a malformed attribute", tag.name));
     }
     at = found(all.find(all[quote], quote + 1)) + 1;

@@ -21,7 +21,8 @@ struct Quad {
   // Null for a plain colour, which is always upright.
   std::shared_ptr<const Bitmap> bitmap;
   Box source;
-  // Takes the unit square, which stands for `source`, to the target. It owns the pixels whose centres it holds.
+  // Takes the unit square, which stands for `source`, to the target. It owns the pixels whose centres it
+  // holds.
   Affine place;
   // The whole pixels that it may touch, after clipping.
   Box pixels;

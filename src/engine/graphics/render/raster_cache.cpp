@@ -39,7 +39,9 @@ bool IsSolid(const SDL_Surface& image) {
 
 Raster Rasterise(const Picture& picture, Vec2 scale, bool large) {
   const Vec2 size = picture.Bounds().Size() * scale * (large ? 1 : kFineness);
-  const auto whole = [](float side) { return static_cast<int>(std::clamp(std::ceil(side - 0.01f), 1.f, kLongestSide)); };
+  const auto whole = [](float side) {
+    return static_cast<int>(std::clamp(std::ceil(side - 0.01f), 1.f, kLongestSide));
+  };
   const std::string svg = picture.ToSvg(whole(size.x), whole(size.y));
   const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
   // The bytes of a pixel are red, green, blue and a straight alpha.
@@ -66,12 +68,14 @@ bool Raster::MadeFor(Vec2 wanted) const { return Same(scale, wanted); }
 Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
   Entry& entry = entries_[picture.look_];
   const auto mismatch = [&](const Sized& sized) { return Mismatch(sized.raster.scale, scale); };
-  const auto best = std::min_element(entry.sizes.begin(), entry.sizes.end(),
-                                     [&](const Sized& a, const Sized& b) { return mismatch(a) < mismatch(b); });
+  const auto best =
+      std::min_element(entry.sizes.begin(), entry.sizes.end(),
+                       [&](const Sized& a, const Sized& b) { return mismatch(a) < mismatch(b); });
   if (best != entry.sizes.end()) {
     const Raster& raster = best->raster;
     const bool fits = raster.MadeFor(scale) || (!raster.large && mismatch(*best) < kSlackOfSmall);
-    const bool fineEnough = scale.x <= raster.scale.x * kSlackInMotion && scale.y <= raster.scale.y * kSlackInMotion;
+    const bool fineEnough =
+        scale.x <= raster.scale.x * kSlackInMotion && scale.y <= raster.scale.y * kSlackInMotion;
     if (fits || (hurried_ && fineEnough && !AtRest(entry, scale))) {
       best->lastUsed = frame_;
       return raster;

@@ -22,9 +22,9 @@ using SdlHandle = std::unique_ptr<T, SdlRelease>;
 
 // A surface for reading an opaque bitmap, which must outlive it.
 inline SdlHandle<SDL_Surface> ViewAsSurface(const Bitmap& bitmap) {
-  return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, bitmap.width * 4,
-      SDL_PIXELFORMAT_RGB888));
+  return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()),
+                                                                   bitmap.width, bitmap.height, 32,
+                                                                   bitmap.width * 4, SDL_PIXELFORMAT_RGB888));
 }
 
 inline SDL_Rect ToSdl(const Box& wholePixels) {
