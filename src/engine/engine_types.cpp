@@ -1,5 +1,7 @@
 #include "engine/engine_types.h"
 
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/type_table.h"
 
 namespace Engine {
@@ -25,6 +27,10 @@ void AddObjectActions(Schema<Object> schema) {
 
 }  // namespace
 
-void AddEngineTypes(TypeTable& types) { AddObjectActions(types.ObjectSchema()); }
+void AddEngineTypes(TypeTable& types) {
+  AddObjectActions(types.ObjectSchema());
+  types.Add<Material>("Material");
+  types.Add<SpriteRenderer>("SpriteRenderer");
+}
 
 }  // namespace Engine

@@ -32,6 +32,7 @@ void ContactSheet::Add(Bitmap picture, std::string caption) {
 }
 
 Bitmap ContactSheet::Compose(int columns) const {
+  if (cells_.size() == 1) return *cells_.front().picture;
   Vec2 largest(1);
   for (const Cell& cell : cells_) largest = glm::max(largest, cell.picture->Size());
   const Vec2 pitch = largest + Vec2(kGap, kCaptionHeight + kGap);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/command_line.h"
+#include "tools/check.h"
 #include "tools/shot.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct Subcommand {
 };
 
 constexpr Subcommand kSubcommands[] = {
+    {"check", "Loads every content file and reports every fault", Tools::Check},
     {"shot", "Renders scenes, templates, skeletons, pictures or sheets to a PNG", Tools::Shot},
 };
 

@@ -1,15 +1,31 @@
 #include "engine/graphics/camera.h"
 
+#include "engine/core/run_local.h"
+#include "engine/core/world.h"
 #include "engine/graphics/screen.h"
 
 namespace Engine::Camera {
 namespace {
 
+struct Carrier {
+  Ref<Object> object;
+};
+
 float PixelsPerUnit() { return Screen::Size().y / kFullView.y; }
 
 }  // namespace
 
-Vec2 Position() { return Vec2(0); }
+Object& Mount(Object& mover) {
+  Ref<Object>& mount = RunLocal<Carrier>().object;
+  if (!mount || &mount->GetScene() != &mover.GetScene())
+    mount = mover.GetScene().Root().CreateChild("Camera");
+  return *mount;
+}
+
+Vec2 Position() {
+  const Ref<Object> mount = RunLocal<Carrier>().object;
+  return mount ? mount->Position() : Vec2(0);
+}
 
 Box View() { return Box::Around(Position(), Screen::Size() / PixelsPerUnit()); }
 

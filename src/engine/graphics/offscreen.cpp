@@ -6,16 +6,29 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/run_local.h"
 #include "engine/graphics/painter.h"
 #include "engine/graphics/render/raster_cache.h"
 #include "engine/graphics/render/sdl_handle.h"
 #include "engine/graphics/render/software_target.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 
 namespace Engine {
 
+Bitmap Photograph() {
+  struct Photographer {
+    Renderer renderer{Pace::Stills};
+    SoftwareTarget target;
+  };
+  auto& [renderer, target] = RunLocal<Photographer>();
+  target.Draw(renderer.Record(), Screen::Size());
+  return target.Pixels();
+}
+
 Bitmap PaintOffscreen(const Box& view, Vec2 size, const std::function<void(Painter&)>& draw) {
   DrawList list;
-  RasterCache rasters(false);
+  RasterCache rasters(Pace::Stills);
   Painter painter(list, rasters, view, size);
   draw(painter);
   SoftwareTarget target;

@@ -10,6 +10,9 @@ namespace Engine {
 
 class Painter;
 
+// The screen as the player would see it now, at Screen::Size().
+Bitmap Photograph();
+
 // What `draw` paints within the world's box `view`, as an opaque bitmap of `size` pixels.
 Bitmap PaintOffscreen(const Box& view, Vec2 size, const std::function<void(Painter&)>& draw);
 

@@ -10,6 +10,9 @@
 namespace Engine {
 namespace {
 
+// Of a square of the target's height: about 5.5 by 5.5 units, more than any part of a person.
+constexpr float kLargeShare = 1.f / 12;
+
 // Corners lie on this grid, on which sums are exact: slices that share an edge leave no gap.
 Vec2 OnGrid(Vec2 point) { return glm::floor(point * 256.f + 0.5f) / 256.f; }
 
@@ -122,8 +125,7 @@ void Painter::Fill(const Box& box, const Affine& toWorld, Color color) {
 }
 
 void Painter::Preload(const Picture& picture, const Affine& toWorld) {
-  const Affine toTarget = toPixels_ * toWorld;
-  if (IsLarge(picture.Bounds().Size() * toTarget.Scale())) RasterOf(picture, toTarget);
+  if (picture && std::isnormal(toWorld.Determinant())) RasterOf(picture, toPixels_ * toWorld);
 }
 
 bool Painter::Shows(const Box& box, const Affine& toWorld) const {
@@ -135,13 +137,10 @@ Box Painter::ClipInPixels() const {
   return state.clip.Empty() ? Box{} : WholePixels(toPixels_ * state.clip).Intersection({Vec2(0), size_});
 }
 
-bool Painter::IsLarge(Vec2 sizeInPixels) const {
-  return sizeInPixels.x * sizeInPixels.y > size_.y * size_.y / 12;
-}
-
 Raster Painter::RasterOf(const Picture& picture, const Affine& toTarget) {
   const Vec2 scale = toTarget.Scale();
-  return rasters_.Get(picture, scale, IsLarge(picture.Bounds().Size() * scale));
+  const Vec2 pixels = picture.Bounds().Size() * scale;
+  return rasters_.Get(picture, scale, pixels.x * pixels.y > kLargeShare * size_.y * size_.y);
 }
 
 void Painter::AddSliced(const Raster& raster, Vec2 sourceRim, Vec2 rim, const Box& box,

@@ -42,7 +42,7 @@ class Painter {
             Color tint = {});
   void Fill(const Box& box, const Affine& toWorld, Color color);
 
-  // Rasterises a large picture now so that drawing it later makes no frame late.
+  // Rasterises the picture now so that drawing it later makes no frame late.
   void Preload(const Picture& picture, const Affine& toWorld);
 
   // Of the target, for one world unit.
@@ -55,7 +55,6 @@ class Painter {
 
  private:
   Box ClipInPixels() const;
-  bool IsLarge(Vec2 sizeInPixels) const;
   Raster RasterOf(const Picture& picture, const Affine& toTarget);
   // `source` and `sourceRim` are in the pixels of the raster's bitmap.
   void AddSliced(const Raster& raster, Vec2 sourceRim, Vec2 rim, const Box& box, const Affine& toTarget,

@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/codec.h"
+
 namespace Engine {
+
+void ReadPlain(const Value& value, Paints& out) {
+  out.clear();
+  for (const Value& entry : value.Entries()) ReadPlain(entry, out[entry.key]);
+}
 
 Color Darker(Color color) {
   // Bright channels lose least, so a shade is richer than its colour and not just greyer.

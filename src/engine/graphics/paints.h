@@ -9,7 +9,11 @@
 
 namespace Engine {
 
+struct Value;
+
 using Paints = std::map<std::string, Color, std::less<>>;
+
+void ReadPlain(const Value& value, Paints& out);
 
 // The shade and the highlight that go with a colour: what `--name-dark` and `--name-light` are by default.
 Color Darker(Color color);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/art/flatten.h"
+#include "engine/scene/value.h"
 
 namespace Engine {
 
@@ -54,8 +55,6 @@ Picture Picture::Painted(const Paints& paints) const {
   return Picture(look_->symbol, std::move(merged));
 }
 
-bool Picture::Uses(std::string_view paint) const { return look_ && PaintsOf(look_->symbol).contains(paint); }
-
 const std::string& Picture::Name() const {
   static const std::string none;
   return look_ ? look_->symbol.name : none;
@@ -73,6 +72,20 @@ std::string Picture::ToSvg(int width, int height) const {
   return fmt::format(
       R"svg(<svg width="{}" height="{}"><g transform="scale({} {}) translate({} {})">{}</g></svg>)svg", width,
       height, scale.x, scale.y, -box.min.x, -box.min.y, Flatten(look_->symbol, look_->paints).body);
+}
+
+void ReadPlain(const Value& value, Picture& out) {
+  Paints paints;
+  if (value.IsMap()) value.AllowOnly({"picture", "paint"});
+  if (const Value* paint = value.Find("paint")) ReadPlain(*paint, paints);
+  const Value& name = value.IsMap() ? value.At("picture") : value;
+  try {
+    out = name.IsNull() ? Picture() : Picture::Load(name.Text(), name.Folder(), paints);
+  } catch (const ContentError&) {
+    throw;
+  } catch (const std::runtime_error& unknown) {
+    name.Fail(unknown.what());
+  }
 }
 
 }  // namespace Engine

@@ -23,8 +23,6 @@ class Picture {
 
   // The same art with `paints` over its own. Paints that it does not use are ignored.
   Picture Painted(const Paints& paints) const;
-  // Whether `paint` changes anything in it.
-  bool Uses(std::string_view paint) const;
 
   explicit operator bool() const { return look_ != nullptr; }
   // "furniture/stool"; empty for the empty picture.
@@ -45,5 +43,7 @@ class Picture {
 
   std::shared_ptr<const Look> look_;
 };
+
+void ReadPlain(const Value& value, Picture& out);
 
 }  // namespace Engine

@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 
 std::string folder;
 std::vector<const ContentOverlay*> overlays;
+int revision = 0;
 
 const std::string* FindOverlaid(std::string_view path) {
   for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay) {
@@ -35,7 +36,12 @@ const std::string& Content::Folder() {
   return folder;
 }
 
-void Content::SetFolder(std::string newFolder) { folder = std::move(newFolder); }
+void Content::SetFolder(std::string newFolder) {
+  folder = std::move(newFolder);
+  ++revision;
+}
+
+int Content::Revision() { return revision; }
 
 bool Content::Exists(std::string_view path) {
   std::error_code ignored;
@@ -68,8 +74,12 @@ std::vector<std::string> Content::List(std::string_view ending) {
 ContentOverlay::ContentOverlay(std::map<std::string, std::string, std::less<>> files)
     : files(std::move(files)) {
   overlays.push_back(this);
+  ++revision;
 }
 
-ContentOverlay::~ContentOverlay() { std::erase(overlays, this); }
+ContentOverlay::~ContentOverlay() {
+  std::erase(overlays, this);
+  ++revision;
+}
 
 }  // namespace Engine

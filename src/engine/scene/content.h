@@ -19,6 +19,8 @@ bool Exists(std::string_view path);
 std::string Read(std::string_view path);
 // Every file with that ending, sorted.
 std::vector<std::string> List(std::string_view ending);
+// Changes when the folder or the overlays do: what was read before may then be out of date.
+int Revision();
 
 }  // namespace Content
 

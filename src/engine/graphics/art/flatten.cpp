@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/graphics/bitmap.h"
+#include "engine/scene/value.h"
 
 namespace Engine {
 namespace {
@@ -71,6 +72,8 @@ class Writer {
     if (!href.starts_with('#')) {
       try {
         symbol = &FindSymbol(href);
+      } catch (const ContentError&) {
+        throw;
       } catch (const std::runtime_error& error) {
         source.Fail(use.begin, error.what());
       }

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
+
+#include "engine/scene/value.h"
 
 namespace Engine {
 namespace {
@@ -128,7 +129,7 @@ float Markup::Number(const Tag& tag, std::string_view attribute, float fallback)
 
 void Markup::Fail(std::size_t offset, std::string_view message) const {
   const auto line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
-  throw std::runtime_error(fmt::format("{}:{}: {}", file, line, message));
+  throw ContentError({fmt::format("{}:{}: {}", file, line, message)});
 }
 
 }  // namespace Engine

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <list>
 #include <map>
-#include <memory>
 #include <stdexcept>
 
 #include "engine/graphics/art/props.h"
@@ -32,14 +32,23 @@ Sheet::Sheet(std::string name, Markup markup) : name_(std::move(name)), markup_(
 }
 
 const Sheet* Sheet::Find(std::string_view name) {
-  // By full path, as the content folder can change.
-  static std::map<std::string, std::unique_ptr<Sheet>> sheets;
+  struct Known {
+    const Sheet* sheet = nullptr;
+    int revision = -1;
+  };
+  static std::map<std::string, Known> byName;
+  // A sheet that was replaced stays, as pictures may still point into it.
+  static std::list<Sheet> sheets;
+  Known& known = byName[std::string(name)];
+  if (known.revision == Content::Revision()) return known.sheet;
   for (const std::string& file : {fmt::format("{}.svg", name), fmt::format("art/{}.svg", name)}) {
-    const std::string path = Content::Path(file);
-    if (const auto known = sheets.find(path); known != sheets.end()) return known->second.get();
     if (!Content::Exists(file)) continue;
-    auto sheet = std::make_unique<Sheet>(std::string(name), Markup{file, Content::ReadText(file)});
-    return (sheets[path] = std::move(sheet)).get();
+    Markup markup{file, Content::Read(file)};
+    if (!known.sheet || known.sheet->Source().text != markup.text) {
+      known.sheet = &sheets.emplace_back(std::string(name), std::move(markup));
+    }
+    known.revision = Content::Revision();
+    return known.sheet;
   }
   return nullptr;
 }

@@ -76,7 +76,7 @@ Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
     const bool fits = raster.MadeFor(scale) || (!raster.large && mismatch(*best) < kSlackOfSmall);
     const bool fineEnough =
         scale.x <= raster.scale.x * kSlackInMotion && scale.y <= raster.scale.y * kSlackInMotion;
-    if (fits || (hurried_ && fineEnough && !AtRest(entry, scale))) {
+    if (fits || (pace_ == Pace::Live && fineEnough && !AtRest(entry, scale))) {
       best->lastUsed = frame_;
       return raster;
     }

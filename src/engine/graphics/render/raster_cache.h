@@ -24,10 +24,12 @@ struct Raster {
   bool MadeFor(Vec2 wanted) const;
 };
 
+// Only frames that follow one another in time get stand-ins.
+enum class Pace { Live, Stills };
+
 class RasterCache {
  public:
-  // `hurried` is for a target whose frames follow one another; any other never gets a stand-in.
-  explicit RasterCache(bool hurried) : hurried_(hurried) {}
+  explicit RasterCache(Pace pace) : pace_(pace) {}
 
   Raster Get(const Picture& picture, Vec2 scale, bool large);
 
@@ -55,7 +57,7 @@ class RasterCache {
 
   std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> entries_;
   int frame_ = 0;
-  bool hurried_;
+  Pace pace_;
   bool releaseUnused_ = false;
 };
 

@@ -1,0 +1,30 @@
+// Asks every shown Drawable, back to front, what it looks like. A target then turns the list into pixels.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/graphics/render/quad.h"
+#include "engine/graphics/render/raster_cache.h"
+
+namespace Engine {
+
+class Renderer {
+ public:
+  explicit Renderer(Pace pace) : rasters_(pace) {}
+
+  // What the camera sees on the screen, without what an opaque full-screen picture covers. It is valid until
+  // the next call. The first call after scenes or the screen have changed also rasterises their hidden
+  // pictures, and releases what they no longer use.
+  const DrawList& Record();
+
+ private:
+  bool StageChanged();
+
+  RasterCache rasters_;
+  DrawList list_;
+  std::vector<EntityId> scenes_;
+  Vec2 size_{0};
+};
+
+}  // namespace Engine
