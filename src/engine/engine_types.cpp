@@ -2,6 +2,7 @@
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/type_table.h"
 
 namespace Engine {
@@ -31,6 +32,7 @@ void AddEngineTypes(TypeTable& types) {
   AddObjectActions(types.ObjectSchema());
   types.Add<Material>("Material");
   types.Add<SpriteRenderer>("SpriteRenderer");
+  AddColliderTypes(types);
 }
 
 }  // namespace Engine

@@ -5,6 +5,9 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_delivery.h"
+#include "engine/physics/overlaps.h"
 #include "engine/scene/scene_stack.h"
 #include "engine/scene/type_table.h"
 
@@ -25,6 +28,7 @@ void Runtime::Step(Ticks elapsed) {
   World& world = World::Current();
   Scheduler& scheduler = RunLocal<Scheduler>();
   Time::BeginFrame(elapsed);
+  Input::Current().BeginFrame();
 
   // 1. What was asked for earlier and is ready now.
   SceneStack::Current().CarryOutRequests();
@@ -33,8 +37,10 @@ void Runtime::Step(Ticks elapsed) {
   world.RunFirstFrameSteps();
 
   // 3. Overlaps, at a fixed rate.
+  RunLocal<Overlaps>().RunDueSteps();
 
   // 4. The pointer: the interface, then colliders.
+  RunLocal<PointerDelivery>().Run();
 
   // 5. Per-frame steps.
   world.RunFrameSteps();

@@ -72,4 +72,14 @@ class Component : public Entity {
   bool retired_ = false;
 };
 
+template <class T>
+std::vector<T*> Object::FindLive() const {
+  std::vector<T*> all;
+  for (const auto& component : components_) {
+    T* found = component->IsLive() ? dynamic_cast<T*>(component.get()) : nullptr;
+    if (found) all.push_back(found);
+  }
+  return all;
+}
+
 }  // namespace Engine

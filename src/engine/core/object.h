@@ -80,6 +80,9 @@ class Object final : public Entity {
     if (T* found = Find<T>()) return *found;
     throw AbsentReference(typeid(T));
   }
+  // Those of its components that are a T, switched on and shown.
+  template <class T>
+  std::vector<T*> FindLive() const;
   // On this object or the nearest one above it.
   template <class T>
   T* FindAbove() const {

@@ -1,0 +1,45 @@
+// Tells objects which colliders overlap theirs, at a fixed rate of game time.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+
+namespace Engine {
+
+inline constexpr Ticks kOverlapStep = kTicksPerSecond / 50;
+
+// For a component on an object with a collider; that collider or the other must be a trigger.
+class OverlapHandler {
+ public:
+  virtual void OnOverlapStart(Collider& /*other*/) {}
+  // In every step of the overlap, the first included.
+  virtual void OnOverlapStep(Collider& /*other*/) {}
+  // Also when the other was switched off or hidden, but not when it was destroyed.
+  virtual void OnOverlapEnd(Collider& /*other*/) {}
+
+ protected:
+  ~OverlapHandler() = default;
+};
+
+class Overlaps {
+ public:
+  // Only the colliders of objects that listen are tested.
+  void Watch(Collider& collider) { watched_.push_back({collider, {}}); }
+  // Called by the runtime, once a frame.
+  void RunDueSteps();
+
+ private:
+  struct Watched {
+    Ref<Collider> collider;
+    std::vector<Ref<Collider>> overlapping;
+  };
+
+  static void Step(Watched& watched);
+
+  std::vector<Watched> watched_;
+  Ticks lastStep_ = 0;
+};
+
+}  // namespace Engine
