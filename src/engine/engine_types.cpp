@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/type_table.h"
+#include "engine/ui/interface_types.h"
 
 namespace Engine {
 namespace {
@@ -30,6 +31,7 @@ void AddObjectActions(Schema<Object> schema) {
 
 void AddEngineTypes(TypeTable& types) {
   AddObjectActions(types.ObjectSchema());
+  AddInterfaceTypes(types);
   types.Add<Material>("Material");
   types.Add<SpriteRenderer>("SpriteRenderer");
   AddColliderTypes(types);
