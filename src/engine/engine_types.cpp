@@ -1,5 +1,9 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/bone_follower.h"
+#include "engine/animation/object_motions.h"
+#include "engine/animation/skeleton.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
@@ -31,6 +35,13 @@ void AddObjectActions(Schema<Object> schema) {
 
 void AddEngineTypes(TypeTable& types) {
   AddObjectActions(types.ObjectSchema());
+
+  AddObjectMotions(types.ObjectSchema());
+  types.Add<Animator>("Animator");
+  Animator::AddShorthand(types);
+  types.Add<Skeleton>("Skeleton");
+  types.Add<BoneFollower>("BoneFollower");
+
   AddInterfaceTypes(types);
   types.Add<Material>("Material");
   types.Add<SpriteRenderer>("SpriteRenderer");

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
@@ -46,6 +47,7 @@ void Runtime::Step(Ticks elapsed) {
   world.RunFrameSteps();
 
   // 6. Tweens, animators and skeletons.
+  Tween::StepAll();
   world.RunAnimationSteps();
 
   // 7. Routines, delayed calls and timers.

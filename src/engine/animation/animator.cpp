@@ -15,7 +15,8 @@ void Animator::Describe(Schema<Animator>& schema) {
   schema.Custom("triggers", [](Animator& self, const Value& triggers, Reader&) {
     for (const Value& trigger : triggers.Entries()) self.triggers_[trigger.key].state = trigger.Text();
   });
-  schema.Action("Play", &Animator::Play, [](Animator& self, const std::string& state) { self.RequireState(state); });
+  schema.Action("Play", &Animator::Play,
+                [](Animator& self, const std::string& state) { self.RequireState(state); });
   schema.Action("SetTrigger", &Animator::SetTrigger,
                 [](Animator& self, const std::string& trigger) { self.RequireTrigger(trigger); });
 }
@@ -58,7 +59,8 @@ void Animator::OnValidate(Validation&) const {
 
 const Animator::State& Animator::RequireState(std::string_view state) const {
   const auto found = states_.find(state);
-  if (found == states_.end()) throw std::invalid_argument(fmt::format("unknown state '{}' of {}", state, GetObject().name));
+  if (found == states_.end())
+    throw std::invalid_argument(fmt::format("unknown state '{}' of {}", state, GetObject().name));
   return found->second;
 }
 

@@ -24,7 +24,8 @@ class Animator : public Component {
 
   bool HasState(std::string_view state) const { return states_.contains(state); }
   bool HasTrigger(std::string_view trigger) const { return triggers_.contains(trigger); }
-  // Empty while none plays. Hiding the object ends the state; showing it plays `start` unless one was asked for.
+  // Empty while none plays. Hiding the object ends the state; showing it plays `start` unless one was asked
+  // for.
   const std::string& CurrentState() const { return current_; }
 
   void OnValidate(Validation& validation) const override;

@@ -1,5 +1,5 @@
-// Keeps its object on a bone of the skeleton that its parent carries: `bone: head`. The object's own `at`, `turn`
-// and `scale` count from the bone.
+// Keeps its object on a bone of the skeleton that its parent carries: `bone: head`. The object's own `at`,
+// `turn` and `scale` count from the bone.
 #pragma once
 
 #include "engine/animation/skeleton.h"

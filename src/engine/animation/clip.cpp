@@ -7,12 +7,14 @@
 namespace Engine {
 
 static EnumNames<Ease> NamesOf(Ease) {
-  return {{"linear", Ease::Linear}, {"out", Ease::OutQuad}, {"smooth", Ease::InOutSine}, {"back", Ease::OutBack}};
+  return {
+      {"linear", Ease::Linear}, {"out", Ease::OutQuad}, {"smooth", Ease::InOutSine}, {"back", Ease::OutBack}};
 }
 
 static EnumNames<Clip::Channel> NamesOf(Clip::Channel) {
   using enum Clip::Channel;
-  return {{"x", X}, {"y", Y}, {"turn", Turn}, {"scale", Scale}, {"sx", ScaleX}, {"sy", ScaleY}, {"alpha", Alpha}};
+  return {{"x", X},       {"y", Y},       {"turn", Turn},  {"scale", Scale},
+          {"sx", ScaleX}, {"sy", ScaleY}, {"alpha", Alpha}};
 }
 
 namespace {
@@ -29,13 +31,16 @@ float ValueAt(const std::vector<Clip::Key>& keys, float at, Ease ease) {
 std::vector<Clip::Key> ReadKeys(const Value& written, float seconds) {
   std::vector<Clip::Key> keys;
   if (written.IsMap()) {
-    for (const Value& key : written.items) keys.push_back({key.Scalar(key.key).Number() / seconds, key.Number()});
+    for (const Value& key : written.items)
+      keys.push_back({key.Scalar(key.key).Number() / seconds, key.Number()});
   } else {
     const auto values = written.List();
     const float gaps = static_cast<float>(std::max<size_t>(values.size(), 2) - 1);
-    for (const Value& value : values) keys.push_back({static_cast<float>(keys.size()) / gaps, value.Number()});
+    for (const Value& value : values)
+      keys.push_back({static_cast<float>(keys.size()) / gaps, value.Number()});
   }
-  if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Clip::Key::at)) written.Fail("expected keys in order of time");
+  if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Clip::Key::at))
+    written.Fail("expected keys in order of time");
   return keys;
 }
 
@@ -83,8 +88,10 @@ void Clip::Read(const Value& map, const std::function<size_t(const Value&)>& fin
   if (const Value* move = map.Find("move")) {
     for (const Value& part : move->Entries()) {
       for (const Value& keys : part.Entries()) {
-        Track track{findPart(part), ReadAs<Channel>(keys.Scalar(keys.key), reader), ReadKeys(keys, ToSeconds(length))};
-        std::erase_if(tracks, [&](const Track& old) { return old.part == track.part && old.channel == track.channel; });
+        Track track{findPart(part), ReadAs<Channel>(keys.Scalar(keys.key), reader),
+                    ReadKeys(keys, ToSeconds(length))};
+        std::erase_if(
+            tracks, [&](const Track& old) { return old.part == track.part && old.channel == track.channel; });
         tracks.push_back(std::move(track));
       }
     }
@@ -94,7 +101,8 @@ void Clip::Read(const Value& map, const std::function<size_t(const Value&)>& fin
   if (const Value* timed = map.Find("cues")) {
     for (const Value& calls : timed->Entries()) {
       const float seconds = calls.Scalar(calls.key).Number();
-      if (seconds < 0 || seconds > ToSeconds(Duration())) calls.Fail(fmt::format("{} s is outside the clip", seconds));
+      if (seconds < 0 || seconds > ToSeconds(Duration()))
+        calls.Fail(fmt::format("{} s is outside the clip", seconds));
       cues.push_back({std::min(ToTicks(seconds), Duration()), ReadAs<EventList>(calls, reader)});
     }
   }

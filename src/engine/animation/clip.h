@@ -1,5 +1,5 @@
-// Keyframed motion, shared by the animator (whose parts are objects) and the skeleton (whose parts are bones).
-// docs/animation.md tells how it is written.
+// Keyframed motion, shared by the animator (whose parts are objects) and the skeleton (whose parts are
+// bones). docs/animation.md tells how it is written.
 #pragma once
 
 #include <array>

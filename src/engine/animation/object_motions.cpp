@@ -61,25 +61,32 @@ void HopTo(Object& object, Object& place, float seconds) {
 
 void AddObjectMotions(Schema<Object> schema) {
   schema.Action("Pop", Pop);
-  schema.Action("Bounce", +[](Object& object) { Swell(object, 1, 0.15f); });
+  schema.Action(
+      "Bounce", +[](Object& object) { Swell(object, 1, 0.15f); });
   schema.Action("Shake", Shake);
   schema.Action("FadeIn", FadeIn);
   schema.Action("FadeOut", FadeOut);
-  schema.Action("FadeIn", +[](Object& object) { FadeIn(object, kFadeSeconds); });
-  schema.Action("FadeOut", +[](Object& object) { FadeOut(object, kFadeSeconds); });
+  schema.Action(
+      "FadeIn", +[](Object& object) { FadeIn(object, kFadeSeconds); });
+  schema.Action(
+      "FadeOut", +[](Object& object) { FadeOut(object, kFadeSeconds); });
   schema.Action("HopTo", HopTo);
-  schema.Action("GlideTo", +[](Object& object, Object& place, float seconds) {
-    Tween::Move(object, place.Position(), seconds).With(Ease::InOutSine);
-  });
-  schema.Action("MoveBy", +[](Object& object, float x, float y, float seconds) {
-    Tween::MoveLocal(object, object.localPosition + Vec2(x, y), seconds).With(Ease::InOutSine);
-  });
-  schema.Action("TurnTo", +[](Object& object, float degrees, float seconds) {
-    Tween::Field(object, object.localAngle, degrees, seconds);
-  });
-  schema.Action("ScaleTo", +[](Object& object, float scale, float seconds) {
-    Tween::Field(object, object.localScale, Vec2(scale), seconds);
-  });
+  schema.Action(
+      "GlideTo", +[](Object& object, Object& place, float seconds) {
+        Tween::Move(object, place.Position(), seconds).With(Ease::InOutSine);
+      });
+  schema.Action(
+      "MoveBy", +[](Object& object, float x, float y, float seconds) {
+        Tween::MoveLocal(object, object.localPosition + Vec2(x, y), seconds).With(Ease::InOutSine);
+      });
+  schema.Action(
+      "TurnTo", +[](Object& object, float degrees, float seconds) {
+        Tween::Field(object, object.localAngle, degrees, seconds);
+      });
+  schema.Action(
+      "ScaleTo", +[](Object& object, float scale, float seconds) {
+        Tween::Field(object, object.localScale, Vec2(scale), seconds);
+      });
 }
 
 }  // namespace Engine

@@ -60,7 +60,8 @@ void Outfit::Merge() {
   add(set_);
   add(putOn_);
   for (auto& [place, attachment] : merged_.attachments) {
-    if (attachment.picture) attachment.picture = attachment.picture.Painted(merged_.paints).Painted(attachment.paints);
+    if (attachment.picture)
+      attachment.picture = attachment.picture.Painted(merged_.paints).Painted(attachment.paints);
   }
 }
 

@@ -1,5 +1,5 @@
-// Which picture each slot of one skeleton shows. Skins lie in layers: the rig's bare one, what the figure wears in
-// its scene and the scene's paints, the skins that code has set, and what it has put on since.
+// Which picture each slot of one skeleton shows. Skins lie in layers: the rig's bare one, what the figure
+// wears in its scene and the scene's paints, the skins that code has set, and what it has put on since.
 #pragma once
 
 #include "engine/animation/rig.h"
@@ -19,7 +19,9 @@ class Outfit {
   void SetAttachment(std::string_view slot, const std::string& name);
   void SetAlpha(std::string_view slot, float alpha) { slots_[rig_->SlotNamed(slot)].alpha = alpha; }
   // Shows a picture from outside the rig; an empty one gives the slot back to its attachment.
-  void SetGuest(std::string_view slot, Attachment guest) { slots_[rig_->SlotNamed(slot)].guest = std::move(guest); }
+  void SetGuest(std::string_view slot, Attachment guest) {
+    slots_[rig_->SlotNamed(slot)].guest = std::move(guest);
+  }
   void ResetSlots();
 
   const std::vector<std::string>& Skins() const { return set_; }

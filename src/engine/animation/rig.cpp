@@ -17,7 +17,8 @@ size_t IndexOf(const std::vector<T>& parts, std::string_view kind, std::string_v
 }
 
 template <class T>
-const std::shared_ptr<const T>& Lookup(const Rig::Named<T>& named, std::string_view kind, std::string_view name) {
+const std::shared_ptr<const T>& Lookup(const Rig::Named<T>& named, std::string_view kind,
+                                       std::string_view name) {
   const auto entry = named.find(name);
   if (entry == named.end()) Unknown(kind, name);
   return entry->second;
@@ -45,8 +46,9 @@ const std::shared_ptr<const Animation>& Rig::AnimationNamed(std::string_view nam
 
 bool Rig::HasAttachment(size_t slot, const std::string& name) const {
   const std::pair place(slot, name);
-  return bare.attachments.contains(place) ||
-         std::ranges::any_of(skins, [&](const auto& skin) { return skin.second->attachments.contains(place); });
+  return bare.attachments.contains(place) || std::ranges::any_of(skins, [&](const auto& skin) {
+           return skin.second->attachments.contains(place);
+         });
 }
 
 }  // namespace Engine

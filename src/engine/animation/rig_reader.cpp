@@ -21,7 +21,8 @@ class RigReader {
     ForEach(map, "skins", &RigReader::AddSkin);
     ForEach(map, "faces", &RigReader::AddFace);
     ForEach(map, "animations", &RigReader::AddAnimation);
-    if (const Value* always = map.Find("always")) rig_.always = always->IsNull() ? std::nullopt : std::optional(ReadClip(*always));
+    if (const Value* always = map.Find("always"))
+      rig_.always = always->IsNull() ? std::nullopt : std::optional(ReadClip(*always));
     Take(map, "start", rig_.start);
   }
 
@@ -41,7 +42,8 @@ class RigReader {
 
   void AddBone(const Value& written) {
     written.AllowOnly({"parent", "at", "turn", "mirror", "upright"});
-    if (std::ranges::count(rig_.bones, written.key, &Rig::Bone::name)) written.Fail("the rig has that bone already");
+    if (std::ranges::count(rig_.bones, written.key, &Rig::Bone::name))
+      written.Fail("the rig has that bone already");
     Rig::Bone bone{written.key, BoneOrRoot(written.Find("parent"))};
     Take(written, "at", bone.position);
     Take(written, "turn", bone.angle);
@@ -51,21 +53,26 @@ class RigReader {
   }
 
   void AddSlot(const Value& written) {
-    written.AllowOnly({"bone", "after", "before", "shows", "attachments", "picture", "paint", "at", "turn", "size", "flip"});
-    if (std::ranges::count(rig_.slots, written.key, &Rig::Slot::name)) written.Fail("the rig has that slot already");
+    written.AllowOnly({"bone", "after", "before", "shows", "attachments", "picture", "paint", "at", "turn",
+                       "size", "flip"});
+    if (std::ranges::count(rig_.slots, written.key, &Rig::Slot::name))
+      written.Fail("the rig has that slot already");
     Rig::Slot slot{written.key, BoneOrRoot(written.Find("bone")), written.key};
     Take(written, "shows", slot.setupAttachment);
 
     auto place = rig_.drawOrder.end();
-    if (const Value* next = written.Find("before")) place = std::ranges::find(rig_.drawOrder, rig_.SlotNamed(next->Text()));
-    if (const Value* last = written.Find("after")) place = std::ranges::find(rig_.drawOrder, rig_.SlotNamed(last->Text())) + 1;
+    if (const Value* next = written.Find("before"))
+      place = std::ranges::find(rig_.drawOrder, rig_.SlotNamed(next->Text()));
+    if (const Value* last = written.Find("after"))
+      place = std::ranges::find(rig_.drawOrder, rig_.SlotNamed(last->Text())) + 1;
     const size_t index = rig_.slots.size();
     rig_.drawOrder.insert(place, index);
     rig_.slots.push_back(std::move(slot));
 
     if (written.Find("picture")) rig_.bare.attachments[{index, written.key}] = ReadAttachment(written);
     if (const Value* more = written.Find("attachments")) {
-      for (const Value& entry : more->Entries()) rig_.bare.attachments[{index, entry.key}] = ReadLoneAttachment(entry);
+      for (const Value& entry : more->Entries())
+        rig_.bare.attachments[{index, entry.key}] = ReadLoneAttachment(entry);
     }
   }
 
@@ -104,7 +111,8 @@ class RigReader {
       } else if (entry.key != "wear") {
         // "slot", or "slot.attachment".
         const size_t dot = entry.key.find('.');
-        skin->attachments[{rig_.SlotNamed(entry.key.substr(0, dot)), entry.key.substr(dot + 1)}] = ReadLoneAttachment(entry);
+        skin->attachments[{rig_.SlotNamed(entry.key.substr(0, dot)), entry.key.substr(dot + 1)}] =
+            ReadLoneAttachment(entry);
       }
     }
     rig_.skins[written.key] = std::move(skin);
@@ -131,7 +139,9 @@ class RigReader {
     return shows;
   }
 
-  void AddFace(const Value& written) { rig_.faces[written.key] = std::make_shared<Rig::Face>(ReadShows(written)); }
+  void AddFace(const Value& written) {
+    rig_.faces[written.key] = std::make_shared<Rig::Face>(ReadShows(written));
+  }
 
   Clip ReadClip(const Value& written) {
     written.AllowOnly({"clip", "length", "repeat", "ease", "move", "do", "cues", "face", "show"});
@@ -141,10 +151,12 @@ class RigReader {
       if (animation.size() != 1) base->Fail(fmt::format("'{}' is a sequence, not one clip", base->text));
       clip = animation.front();
     }
-    clip.Read(written, [this](const Value& entry) { return rig_.BoneNamed(entry.key); }, reader_);
+    clip.Read(
+        written, [this](const Value& entry) { return rig_.BoneNamed(entry.key); }, reader_);
     Take(written, "face", clip.face);
     if (!clip.face.empty()) rig_.FaceNamed(clip.face);
-    if (const Value* shows = written.Find("show")) std::ranges::copy(ReadShows(*shows), std::back_inserter(clip.shows));
+    if (const Value* shows = written.Find("show"))
+      std::ranges::copy(ReadShows(*shows), std::back_inserter(clip.shows));
     return clip;
   }
 
@@ -198,7 +210,8 @@ std::shared_ptr<const Rig> Rig::Load(const Value& name) {
   return entry->second;
 }
 
-void Codec<std::shared_ptr<const Rig>>::Read(const Value& value, std::shared_ptr<const Rig>& out, Reader& reader) {
+void Codec<std::shared_ptr<const Rig>>::Read(const Value& value, std::shared_ptr<const Rig>& out,
+                                             Reader& reader) {
   out = value.IsMap() ? ReadRig(value, reader) : Rig::Load(value);
 }
 

@@ -31,7 +31,8 @@ void Skeleton::OnLoaded() {
   Pose();
   ChoosePieces();
   for (const auto& [slot, attachment] : pieces_) {
-    const Box box = BoneTransform(rig_->slots[slot].bone) * attachment.placement * attachment.picture.Bounds();
+    const Box box =
+        BoneTransform(rig_->slots[slot].bone) * attachment.placement * attachment.picture.Bounds();
     extent_ = extent_ ? extent_->Union(box) : box;
   }
 }
@@ -89,7 +90,9 @@ const std::string& Skeleton::AttachmentName(std::string_view slot) const {
   return outfit_.AttachmentName(rig_->SlotNamed(slot));
 }
 
-bool Skeleton::HasSlot(std::string_view slot) const { return std::ranges::count(rig_->slots, slot, &Rig::Slot::name) > 0; }
+bool Skeleton::HasSlot(std::string_view slot) const {
+  return std::ranges::count(rig_->slots, slot, &Rig::Slot::name) > 0;
+}
 
 bool Skeleton::HasAttachment(std::string_view slot, const std::string& attachment) const {
   return HasSlot(slot) && rig_->HasAttachment(rig_->SlotNamed(slot), attachment);
@@ -125,7 +128,8 @@ void Skeleton::BeginFade() {
   fadeFrom_ = IsLive() ? offsets_ : std::vector<Offset>();
   fadeStart_ = Time::Now();
   // After a somersault the way back is the short one.
-  for (Offset& offset : fadeFrom_) offset.turn = std::abs(offset.turn) > 270 ? std::remainder(offset.turn, 360.0f) : offset.turn;
+  for (Offset& offset : fadeFrom_)
+    offset.turn = std::abs(offset.turn) > 270 ? std::remainder(offset.turn, 360.0f) : offset.turn;
 }
 
 void Skeleton::Pose() {
@@ -134,7 +138,8 @@ void Skeleton::Pose() {
   if (const Clip* clip = playback_.CurrentClip()) {
     // Only the loop that it was loaded with starts in mid-motion.
     const bool isShifted = plays_ == 0 && clip->cues.empty() && rig_->AnimationNamed(animation_)->size() == 1;
-    clip->Sample(isShifted ? (playback_.TimeInClip() + phase_) % clip->Duration() : playback_.TimeInClip(), offsets_);
+    clip->Sample(isShifted ? (playback_.TimeInClip() + phase_) % clip->Duration() : playback_.TimeInClip(),
+                 offsets_);
   }
   if (const Ticks faded = Time::Now() - fadeStart_; !fadeFrom_.empty() && faded < kCrossFade) {
     const float share = Eased(Ease::InOutSine, ToSeconds(faded) / ToSeconds(kCrossFade));
@@ -170,7 +175,8 @@ void Skeleton::ChoosePieces() {
 
   pieces_.clear();
   for (const size_t slot : rig_->drawOrder) {
-    if (const Attachment* attachment = outfit_.Find(slot, *names[slot])) pieces_.push_back({slot, *attachment});
+    if (const Attachment* attachment = outfit_.Find(slot, *names[slot]))
+      pieces_.push_back({slot, *attachment});
   }
 }
 

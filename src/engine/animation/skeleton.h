@@ -13,8 +13,8 @@ class Skeleton : public Drawable {
 
   // Everything that takes the name of an animation, skin, slot or attachment throws for an unknown one.
 
-  // Replaces what plays, with a short cross-fade. `onComplete` runs at the end of every play-through until the
-  // animation is replaced.
+  // Replaces what plays, with a short cross-fade. `onComplete` runs at the end of every play-through until
+  // the animation is replaced.
   void Play(std::string_view animation, bool loop, Callback<> onComplete = nullptr);
   // Plays it once, then goes back to the animation that last looped.
   void React(std::string_view animation);
@@ -26,7 +26,8 @@ class Skeleton : public Drawable {
   void SetSkin(const std::string& skin) { SetSkins({skin}); }
   void SetSkins(std::vector<std::string> skins);
   const std::vector<std::string>& Skins() const { return outfit_.Skins(); }
-  // The setup pose: every slot gets back its first attachment and full alpha. Bones always follow the animation.
+  // The setup pose: every slot gets back its first attachment and full alpha. Bones always follow the
+  // animation.
   void ResetSlots();
   void SetAttachment(std::string_view slot, const std::string& attachment);
   void ClearSlot(std::string_view slot) { SetAttachment(slot, {}); }

@@ -32,7 +32,8 @@ Tween MoveAlong(int axis, Object& object, float to, float seconds) {
 }  // namespace
 
 Tween Tween::Value(Entity& target, float seconds, std::function<void(float)> apply) {
-  auto state = std::make_shared<State>(State{target, std::move(apply), Time::Now(), ToTicks(seconds), Time::Frame()});
+  auto state =
+      std::make_shared<State>(State{target, std::move(apply), Time::Now(), ToTicks(seconds), Time::Frame()});
   if (state->length <= 0) state->apply(1);
   RunLocal<State::Running>().push_back(state);
   return Tween(std::move(state));
@@ -40,9 +41,13 @@ Tween Tween::Value(Entity& target, float seconds, std::function<void(float)> app
 
 Tween Tween::Move(Object& object, Vec2 world, float seconds) { return Jump(object, world, 0, seconds); }
 
-Tween Tween::MoveX(Object& object, float worldX, float seconds) { return MoveAlong(0, object, worldX, seconds); }
+Tween Tween::MoveX(Object& object, float worldX, float seconds) {
+  return MoveAlong(0, object, worldX, seconds);
+}
 
-Tween Tween::MoveY(Object& object, float worldY, float seconds) { return MoveAlong(1, object, worldY, seconds); }
+Tween Tween::MoveY(Object& object, float worldY, float seconds) {
+  return MoveAlong(1, object, worldY, seconds);
+}
 
 Tween Tween::MoveLocal(Object& object, Vec2 local, float seconds) {
   return Field(object, object.localPosition, local, seconds);
@@ -90,7 +95,8 @@ void Tween::StepAll() {
     const bool isOver = elapsed >= state.length;
     if (isOver) state.target = nullptr;
     Guarded([&] {
-      if (state.length > 0) state.apply(isOver ? 1 : Eased(state.ease, ToSeconds(elapsed) / ToSeconds(state.length)));
+      if (state.length > 0)
+        state.apply(isOver ? 1 : Eased(state.ease, ToSeconds(elapsed) / ToSeconds(state.length)));
       if (isOver) state.onComplete();
     });
   }

@@ -20,7 +20,8 @@ class Tween {
   // Changes a member of `target`.
   template <class T>
   static Tween Field(Entity& target, T& member, T to, float seconds) {
-    return Value(target, seconds, [&member, from = member, to](float t) { member = t == 1 ? to : Lerp(from, to, t); });
+    return Value(target, seconds,
+                 [&member, from = member, to](float t) { member = t == 1 ? to : Lerp(from, to, t); });
   }
   // The alpha of a component's `color`.
   template <class Coloured>

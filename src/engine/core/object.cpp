@@ -48,6 +48,15 @@ Affine Object::LocalTransform() const {
   return Affine::From(localPosition, localAngle, {localScale.x * Narrowing(localYaw), localScale.y});
 }
 
+void Object::SetLocalTransform(const Affine& local) {
+  localPosition = local.origin;
+  if (local.Determinant() == 0) return;
+  const float upright = localScale.y < 0 ? -1 : 1;
+  localAngle = AngleOf(local.y * upright);
+  localScale.y = Length(local.y) * upright;
+  localScale.x = local.Determinant() / localScale.y / Narrowing(localYaw);
+}
+
 Affine Object::WorldTransform() const {
   return Parent() ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
 }
@@ -98,14 +107,7 @@ void Object::KeepAcrossScenes() {
 
 void Object::MoveUnder(Object& parent) {
   if (parent.IsWithin(*this)) throw std::invalid_argument(name + " cannot be put below itself");
-  const Affine local = parent.WorldTransform().Inverse() * WorldTransform();
-  localPosition = local.origin;
-  if (local.Determinant() != 0) {
-    const float upright = localScale.y < 0 ? -1 : 1;
-    localAngle = AngleOf(local.y * upright);
-    localScale.y = Length(local.y) * upright;
-    localScale.x = local.Determinant() / localScale.y / Narrowing(localYaw);
-  }
+  SetLocalTransform(parent.WorldTransform().Inverse() * WorldTransform());
   parent.children_.push_back(Detach());
   parent_ = &parent;
   Refresh();

@@ -39,6 +39,8 @@ class Object final : public Entity {
   float localYaw = 0;
 
   Affine LocalTransform() const;
+  // Any shear is lost.
+  void SetLocalTransform(const Affine& local);
   Affine WorldTransform() const;
   Vec2 Position() const;
   void SetPosition(Vec2 world);
