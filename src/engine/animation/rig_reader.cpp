@@ -3,7 +3,6 @@
 
 #include "engine/animation/rig.h"
 #include "engine/core/run_local.h"
-#include "engine/graphics/picture_codec.h"
 #include "engine/scene/content.h"
 
 namespace Engine {

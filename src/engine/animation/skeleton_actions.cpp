@@ -1,7 +1,6 @@
 // What content may set on a skeleton and ask of it.
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
-#include "engine/graphics/picture_codec.h"
 #include "engine/scene/schema.h"
 
 namespace Engine {
