@@ -11,6 +11,7 @@
 #include "engine/physics/overlaps.h"
 #include "engine/scene/scene_stack.h"
 #include "engine/scene/type_table.h"
+#include "engine/ui/event_system.h"
 
 namespace Engine {
 
@@ -41,6 +42,7 @@ void Runtime::Step(Ticks elapsed) {
   RunLocal<Overlaps>().RunDueSteps();
 
   // 4. The pointer: the interface, then colliders.
+  EventSystem::DeliverInput();
   RunLocal<PointerDelivery>().Run();
 
   // 5. Per-frame steps.

@@ -38,7 +38,7 @@ void Input::PressKey(Key key) {
 void Input::ReleaseKey(Key key) { std::erase(heldKeys_, key); }
 
 void Input::LoseFocus() {
-  ReleasePointer(newest_.position);
+  Queue({newest_.position, false, true});
   heldKeys_.clear();
 }
 
@@ -50,9 +50,11 @@ void Input::BeginFrame() {
   for (; !queue_.empty() && pointer_.isHeld == wasHeld; queue_.pop_front()) {
     pointer_.position = queue_.front().position;
     pointer_.isHeld = queue_.front().isHeld;
+    pointer_.wasCancelled = queue_.front().cancels;
   }
   pointer_.wasPressed = pointer_.isHeld && !wasHeld;
   pointer_.wasReleased = wasHeld && !pointer_.isHeld;
+  pointer_.wasCancelled &= pointer_.wasReleased;
 }
 
 Vec2 PointerInWorld() { return Camera::ScreenToWorld(Pointer().position); }

@@ -22,6 +22,8 @@ struct PointerState {
   // In this frame; never both.
   bool wasPressed = false;
   bool wasReleased = false;
+  // The release was not the player's: the window lost the focus.
+  bool wasCancelled = false;
   // Notches turned in this frame, away from the player.
   float wheel = 0;
 };
@@ -55,6 +57,7 @@ class Input {
   struct PointerEvent {
     Vec2 position;
     bool isHeld;
+    bool cancels = false;
   };
   struct Strokes {
     std::vector<Key> keys;

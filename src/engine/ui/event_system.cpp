@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/handlers.h"
 #include "engine/ui/input_field.h"
@@ -91,7 +92,6 @@ struct Dispatcher {
 
   std::vector<Ref<EventSystem>> systems;  // the shown ones, oldest first
   InterfaceDrag drag;
-  bool isDown = false;
   bool isDragging = false;
   TapTarget tapped;
   DragTarget dragged;
@@ -109,27 +109,24 @@ EventSystem* EventSystem::Current() {
   return systems.empty() ? nullptr : systems.front().Get();
 }
 
-bool EventSystem::IsPointerOverInterface() {
-  return Current() && ObjectAt(RunLocal<Dispatcher>().drag.position);
-}
+bool EventSystem::IsPointerOverInterface() { return Current() && ObjectAt(Pointer().position); }
 
-void EventSystem::DeliverPointer(Vec2 screenPoint, bool isDown, float wheel) {
+void EventSystem::DeliverInput() {
   Dispatcher& dispatcher = RunLocal<Dispatcher>();
-  const bool moved = std::exchange(dispatcher.drag.position, screenPoint) != screenPoint;
-  const bool wasDown = std::exchange(dispatcher.isDown, isDown);
-  if (!Current()) return dispatcher.LetGo();
+  const PointerState& pointer = Pointer();
+  const bool moved = std::exchange(dispatcher.drag.position, pointer.position) != pointer.position;
+  if (!Current() || pointer.wasCancelled) return dispatcher.LetGo();
 
-  if (wasDown && moved) dispatcher.Move();
-  if (isDown && !wasDown) dispatcher.Press();
-  if (wasDown && !isDown) dispatcher.Release();
-  if (wheel != 0) Target<ScrollList>(ObjectAt(screenPoint)).Send(&ScrollList::TurnWheel, wheel);
-}
-
-void EventSystem::CancelPointer() { RunLocal<Dispatcher>().LetGo(); }
-
-void EventSystem::DeliverTyping(std::string_view typed) {
-  InputField* field = RunLocal<Dispatcher>().focused.Get();
-  if (Current() && field && field->IsLive()) Guarded([&] { field->Type(typed); });
+  if (pointer.wasPressed) {
+    dispatcher.Press();
+  } else if (moved) {
+    dispatcher.Move();
+  }
+  if (pointer.wasReleased) dispatcher.Release();
+  if (pointer.wheel != 0) {
+    Target<ScrollList>(ObjectAt(pointer.position)).Send(&ScrollList::TurnWheel, pointer.wheel);
+  }
+  if (dispatcher.focused && dispatcher.focused->IsLive()) dispatcher.focused->TakeTyping(Input::Current());
 }
 
 }  // namespace Engine

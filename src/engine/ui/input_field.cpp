@@ -1,6 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/core/unicode.h"
+#include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text.h"
 
@@ -15,16 +16,12 @@ void InputField::OnValidate(Validation& validation) const {
   validation.Require(GetObject().Find<Text>(), "an input field needs a text on its object");
 }
 
-void InputField::Type(std::string_view typed) {
-  for (const char byte : typed) {
-    if (!isFocused_) return;
-    if (byte == '\n') {
-      isFocused_ = false;
-    } else if (byte == '\b') {
-      text = WithoutLastCharacter(text);
-    } else {
-      text += byte;
-    }
+void InputField::TakeTyping(const Input& input) {
+  if (!isFocused_) return;
+  text += input.TypedText();
+  for (const Key key : input.PressedKeys()) {
+    if (key == Key::Backspace) text = WithoutLastCharacter(text);
+    if (key == Key::Enter) isFocused_ = false;
   }
 }
 

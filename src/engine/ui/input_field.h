@@ -3,12 +3,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/ui/handlers.h"
 
 namespace Engine {
+
+class Input;
 
 class InputField : public Component, public InterfaceTapHandler {
  public:
@@ -16,8 +17,7 @@ class InputField : public Component, public InterfaceTapHandler {
   void OnValidate(Validation& validation) const override;
 
   void SetFocused(bool focused) { isFocused_ = focused; }
-  // Takes what EventSystem::DeliverTyping was given.
-  void Type(std::string_view typed);
+  void TakeTyping(const Input& input);
 
   std::string text;
   std::string placeholder;  // shown, pale, while there is no text
