@@ -1,5 +1,6 @@
 #include "engine/graphics/renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/draw_order.h"
@@ -13,23 +14,42 @@
 namespace Engine {
 namespace {
 
-void ApplyGroups(const Object& object, DrawState& state) {
-  if (object.Parent()) ApplyGroups(*object.Parent(), state);
-  for (const auto& component : object.Components()) {
-    const auto* group = dynamic_cast<const DrawGroup*>(component.get());
-    if (group && group->IsEnabled()) group->Restrict(state);
+// What the groups above each object do to it. Neighbours in the draw order mostly share their ancestors, so
+// the last line of descent is kept.
+class Lineage {
+ public:
+  DrawState StateOf(const Object* object) {
+    if (!object) return {};
+    const auto known = std::find_if(line_.begin(), line_.end(), [&](const auto& link) { return link.first == object; });
+    if (known != line_.end()) {
+      line_.erase(known + 1, line_.end());
+      return line_.back().second;
+    }
+    if (!object->Parent()) line_.clear();
+    DrawState state = StateOf(object->Parent());
+    for (const auto& component : object->Components()) {
+      const auto* group = dynamic_cast<const DrawGroup*>(component.get());
+      if (group && group->IsEnabled()) group->Restrict(state);
+    }
+    line_.emplace_back(object, state);
+    return state;
   }
-}
 
-void DrawObject(const Object& object, Painter& painter) {
-  for (const auto& component : object.Components()) {
-    auto* drawable = dynamic_cast<Drawable*>(component.get());
-    if (!drawable || !drawable->IsEnabled()) continue;
-    Guarded([&] {
-      painter.state = {};
-      ApplyGroups(object, painter.state);
-      if (painter.state.alpha > 0) drawable->Draw(painter);
-    });
+ private:
+  std::vector<std::pair<const Object*, DrawState>> line_;
+};
+
+void DrawObjects(Painter& painter) {
+  Lineage lineage;
+  for (const Object* object : ObjectsBackToFront()) {
+    for (const auto& component : object->Components()) {
+      auto* drawable = dynamic_cast<Drawable*>(component.get());
+      if (!drawable || !drawable->IsEnabled()) continue;
+      Guarded([&] {
+        painter.state = lineage.StateOf(object);
+        if (painter.state.alpha > 0) drawable->Draw(painter);
+      });
+    }
   }
 }
 
@@ -50,7 +70,7 @@ const DrawList& Renderer::Record() {
     PreloadScenes(painter);
     rasters_.ReleaseUnused();
   }
-  for (const Object* object : ObjectsBackToFront()) DrawObject(*object, painter);
+  DrawObjects(painter);
   rasters_.EndFrame();
 
   const auto cover = FindCover(list_, {Vec2(0), Screen::Size()});

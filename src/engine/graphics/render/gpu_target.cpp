@@ -9,11 +9,6 @@ SDL_BlendMode PremultipliedOver() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-SDL_Color ToSdl(Pixel pixel) {
-  const auto channel = [&](int shift) { return static_cast<Uint8>(pixel >> shift); };
-  return {channel(16), channel(8), channel(0), channel(24)};
-}
-
 }  // namespace
 
 std::unique_ptr<GpuTarget> GpuTarget::Open(SDL_Window& window) {

@@ -27,6 +27,11 @@ inline SdlHandle<SDL_Surface> ViewAsSurface(const Bitmap& bitmap) {
                                                                    bitmap.width * 4, SDL_PIXELFORMAT_RGB888));
 }
 
+inline SDL_Color ToSdl(Pixel pixel) {
+  const auto channel = [&](int shift) { return static_cast<Uint8>(pixel >> shift); };
+  return {channel(16), channel(8), channel(0), channel(24)};
+}
+
 inline SDL_Rect ToSdl(const Box& wholePixels) {
   const glm::ivec2 corner(wholePixels.min), size(wholePixels.Size());
   return {corner.x, corner.y, size.x, size.y};
