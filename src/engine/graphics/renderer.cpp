@@ -20,7 +20,8 @@ class Lineage {
  public:
   DrawState StateOf(const Object* object) {
     if (!object) return {};
-    const auto known = std::find_if(line_.begin(), line_.end(), [&](const auto& link) { return link.first == object; });
+    const auto known =
+        std::find_if(line_.begin(), line_.end(), [&](const auto& link) { return link.first == object; });
     if (known != line_.end()) {
       line_.erase(known + 1, line_.end());
       return line_.back().second;

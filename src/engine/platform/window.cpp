@@ -52,10 +52,15 @@ Vec2 FittedToDesktop(Vec2 size) {
 }
 
 Key KeyOf(SDL_Keycode code) {
-  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-      {SDLK_SPACE, Key::Space},   {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_ESCAPE, Key::Escape}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left},
-      {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},               {SDLK_DOWN, Key::Down}};
+  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_SPACE, Key::Space},
+                                                   {SDLK_RETURN, Key::Enter},
+                                                   {SDLK_KP_ENTER, Key::Enter},
+                                                   {SDLK_ESCAPE, Key::Escape},
+                                                   {SDLK_BACKSPACE, Key::Backspace},
+                                                   {SDLK_LEFT, Key::Left},
+                                                   {SDLK_RIGHT, Key::Right},
+                                                   {SDLK_UP, Key::Up},
+                                                   {SDLK_DOWN, Key::Down}};
   for (const auto& [known, key] : kKeys) {
     if (known == code) return key;
   }
@@ -104,7 +109,8 @@ struct Window::State {
         if (event.button.button == SDL_BUTTON_LEFT) Press(ToScreen(event.button.x, event.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) input.ReleasePointer(ToScreen(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input.ReleasePointer(ToScreen(event.button.x, event.button.y));
         break;
       case SDL_MOUSEWHEEL:
         return input.TurnWheel(event.wheel.preciseY);
@@ -156,13 +162,14 @@ struct Window::State {
 
 Window::Window(const std::string& title, Vec2 size) : state_(std::make_unique<State>()) {
   const glm::ivec2 fitted(FittedToDesktop(size));
-  state_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x,
-                                        fitted.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  state_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        fitted.x, fitted.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!state_->window) Fail("cannot open a window");
   SDL_SetWindowMinimumSize(state_->window.get(), kSmallestWidth, kSmallestHeight);
   if (WantsGpu()) state_->gpu = GpuTarget::Open(*state_->window);
   state_->Measure();
-  Log::Info("Drawing {}x{} with the {}", Screen::Width(), Screen::Height(), state_->gpu ? "GPU" : "processor");
+  Log::Info("Drawing {}x{} with the {}", Screen::Width(), Screen::Height(),
+            state_->gpu ? "GPU" : "processor");
 }
 
 Window::~Window() = default;

@@ -45,7 +45,8 @@ const char* const kKit = R"svg(<svg style="--a:#FF0000; --b:#00FF00">
 </svg>)svg";
 
 TEST(Picture, PaintsPassDownAndTheObjectsOwnWin) {
-  const ContentOverlay content({{"art/kit.svg", kKit}});
+  ContentOverlay content;
+  content.files["art/kit.svg"] = kKit;
   const struct {
     const char* name;
     Paints paints;
@@ -68,7 +69,8 @@ TEST(Picture, PaintsPassDownAndTheObjectsOwnWin) {
 }
 
 TEST(Picture, UsePlacesAPivotOrFitsARectangle) {
-  const ContentOverlay content({{"levels/01-a/art.svg", kKit}});
+  ContentOverlay content;
+  content.files["levels/01-a/art.svg"] = kKit;
   EXPECT_EQ(Picture::Load("post", "levels/01-a").Bounds(), (Box{{-0.1f, 0}, {0.3f, 2}}));
   const Picture placed = Picture::Load("placed", "levels/01-a");
   for (const Vec2 in : {Vec2(0.45f, 1.05f), Vec2(0.75f, 2.95f), Vec2(2.95f, 0.05f), Vec2(3.05f, 0.95f)}) {
@@ -95,8 +97,8 @@ TEST(Picture, FaultsNameTheirFileAndLine) {
       {R"(<rect x="1 y="2"/>)", "malformed attribute"},
   };
   for (const auto& [body, fault] : cases) {
-    const ContentOverlay content(
-        {{"art/bad.svg", "<svg>\n<!-- <a> -->\n<symbol id='it' viewBox='0 0 9 9'>" + body + "\n</symbol></svg>"}});
+    const ContentOverlay content({{"art/bad.svg", "<svg>\n<!-- <a> -->\n<symbol id='it' viewBox='0 0 9 9'>" +
+                                                      body + "\n</symbol></svg>"}});
     EXPECT_THAT(FaultOf("bad/it"), testing::AllOf(testing::StartsWith("art/bad.svg:3: "), HasSubstr(fault)));
   }
   EXPECT_THAT(FaultOf("nowhere/it"), HasSubstr("unknown picture 'nowhere/it'"));
@@ -112,7 +114,9 @@ TEST(Picture, PropsAreOneUnitAcrossAndAliasesAreMirrored) {
 }
 
 TEST(Paints, DerivedShadesLookHandPicked) {
-  const auto color = [](Pixel p) { return Color{(p >> 16) / 255.f, (p >> 8 & 255) / 255.f, (p & 255) / 255.f}; };
+  const auto color = [](Pixel p) {
+    return Color{(p >> 16) / 255.f, (p >> 8 & 255) / 255.f, (p & 255) / 255.f};
+  };
   const std::pair<Pixel, Pixel> picked[] = {{0xFF8FA3, 0xEE6C87}, {0x4FA8F5, 0x368CDB}, {0xFFD7B5, 0xF2B98F},
                                             {0x3EC27A, 0x2A9B5E}, {0x2E2440, 0x231B33}, {0xD9D6E3, 0xB4AFC6},
                                             {0xFFFFFF, 0xE6E2F0}};
