@@ -26,6 +26,18 @@ bool IsUpright(const Affine& transform) {
          std::abs(transform.y.x) <= 1e-5f * std::abs(transform.y.y);
 }
 
+// Takes the unit square, top left first, to `box` on the target.
+Affine Place(const Box& box, const Affine& toTarget) {
+  if (IsUpright(toTarget)) {
+    const Vec2 corner = OnGrid(toTarget * Vec2(box.min.x, box.max.y));
+    const Vec2 size = OnGrid(toTarget * Vec2(box.max.x, box.min.y)) - corner;
+    return {{size.x, 0}, {0, size.y}, corner};
+  }
+  const Vec2 left = OnGrid(toTarget.x * box.min.x), right = OnGrid(toTarget.x * box.max.x);
+  const Vec2 top = OnGrid(toTarget.y * box.max.y), bottom = OnGrid(toTarget.y * box.min.y);
+  return {right - left, bottom - top, OnGrid(toTarget.origin) + left + top};
+}
+
 Box Whole(const Bitmap& bitmap) { return {Vec2(0), bitmap.Size()}; }
 
 // A raster's bitmap without the clear rim.
@@ -158,9 +170,7 @@ void Painter::AddSliced(const Raster& raster, Vec2 sourceRim, Vec2 rim, const Bo
 
 void Painter::Add(const Raster& raster, const Box& source, const Box& box, const Affine& toTarget,
                   Color tint) {
-  const Vec2 corner = OnGrid(toTarget * Vec2(box.min.x, box.max.y));
-  Affine place{OnGrid(toTarget * box.max) - corner, OnGrid(toTarget * box.min) - corner, corner};
-  if (IsUpright(toTarget)) place.x.y = place.y.x = 0;
+  const Affine place = Place(box, toTarget);
   const Box pixels = WholePixels(place * Box{Vec2(0), Vec2(1)}).Intersection(ClipInPixels());
   const Pixel color = ToPixel(tint.WithAlpha(tint.a * state.alpha));
   if (pixels.Empty() || color >> 24 == 0 || !std::isnormal(place.Determinant())) return;
