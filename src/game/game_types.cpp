@@ -1,10 +1,14 @@
 #include "game/game_types.h"
 
 #include "engine/scene/type_table.h"
+#include "game/ads/ads_types.h"
 #include "game/foundation/foundation_types.h"
 
 namespace Game {
 
-void AddGameTypes(Engine::TypeTable& types) { AddFoundationTypes(types); }
+void AddGameTypes(Engine::TypeTable& types) {
+  AddFoundationTypes(types);
+  AddAdsTypes(types);
+}
 
 }  // namespace Game
