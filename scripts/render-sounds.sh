@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../content/audio"
 
 soundfont=${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}
 rate=44100
-music_level=-22   # dB RMS over the whole loop; the sound list turns it down further
+music_level=-29   # dB RMS over the whole loop
 effect_level=-19  # dB RMS over the loudest moment
 ceiling=-2        # dB, the highest peak
 

@@ -17,6 +17,7 @@ namespace Engine {
 
 Runtime::Runtime(RuntimeSettings settings) : settings_(std::move(settings)) {
   Random() = RandomStream(settings_.seed);
+  Platform::Current() = settings_.platform;
 
   AddEngineTypes(TypeTable::Current());
   if (settings_.addTypes) settings_.addTypes(TypeTable::Current());
@@ -34,6 +35,8 @@ void Runtime::Step(Ticks elapsed) {
 
   // 1. What was asked for earlier and is ready now.
   SceneStack::Current().CarryOutRequests();
+  Platform::Current().network->DeliverResponses();
+  Platform::Current().sound->Advance(Time::RealDelta());
 
   // 2. First-frame steps.
   world.RunFirstFrameSteps();
@@ -60,6 +63,7 @@ void Runtime::Step(Ticks elapsed) {
   if (settings_.draw) Guarded(settings_.draw);
   scheduler.ResumeAtEndOfFrame();
   world.DestroyDoomed();
+  Prefs().SaveIfChanged();
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/core/time.h"
+#include "engine/platform/platform.h"
 
 namespace Engine {
 
@@ -18,6 +19,7 @@ struct RuntimeSettings {
   uint64_t seed = 1;
   // Draws the frame; a run without a picture leaves it empty.
   std::function<void()> draw;
+  Platform platform;
 };
 
 class Runtime {

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/scene/content.h"
+#include "engine/scene/value.h"
+
 namespace Engine {
 namespace {
 
@@ -29,7 +32,8 @@ std::string ReadRange(std::ifstream& stream, std::streamoff from, std::streamoff
 }  // namespace
 
 // The first page of the file gives the sample rate, and the last one the number of samples.
-SoundClip SoundClip::Open(std::string name, std::string file) {
+SoundClip SoundClip::Open(std::string name) {
+  std::string file = Content::Folder() + "/" + name + ".ogg";
   constexpr std::streamoff kFirstPage = 58, kLargestPage = 65'307;
   std::ifstream stream(file, std::ios::binary | std::ios::ate);
   if (!stream) throw std::runtime_error("unknown sound '" + name + "'");
@@ -40,6 +44,10 @@ SoundClip SoundClip::Open(std::string name, std::string file) {
   const uint64_t samples = NumberAfter("OggS\0"sv, tail, 6, 8);
   if (rate == 0 || samples == 0) throw std::runtime_error("sound '" + name + "' is not Ogg Vorbis");
   return {std::move(name), std::move(file), static_cast<double>(samples) / static_cast<double>(rate)};
+}
+
+void ReadPlain(const Value& value, SoundClip& out) {
+  out = value.IsNull() ? SoundClip() : SoundClip::Open(value.Text());
 }
 
 }  // namespace Engine

@@ -5,9 +5,11 @@
 
 namespace Engine {
 
+struct Value;
+
 struct SoundClip {
-  // Throws if the file is missing or is not Ogg Vorbis.
-  static SoundClip Open(std::string name, std::string file);
+  // Throws if the content has no such file, or it is not Ogg Vorbis.
+  static SoundClip Open(std::string name);
 
   explicit operator bool() const { return !file.empty(); }
 
@@ -15,5 +17,7 @@ struct SoundClip {
   std::string file;
   double seconds = 0;
 };
+
+void ReadPlain(const Value& value, SoundClip& out);
 
 }  // namespace Engine

@@ -1,6 +1,10 @@
 #include "engine/platform/platform.h"
 
+#include "engine/core/run_local.h"
+
 namespace Engine {
+
+Platform& Platform::Current() { return RunLocal<Platform>(); }
 
 Platform Platform::OfThisMachine(const std::string& dataFolder) {
   return {.dataFolder = dataFolder,

@@ -14,6 +14,8 @@
 namespace Engine {
 
 struct Platform {
+  // That of the run under way.
+  static Platform& Current();
   // The real things, with the preferences in prefs.json of `dataFolder`.
   static Platform OfThisMachine(const std::string& dataFolder);
 
@@ -23,6 +25,9 @@ struct Platform {
   std::shared_ptr<Calendar> calendar = std::make_shared<SimulatedCalendar>();
   std::shared_ptr<Browser> browser = std::make_shared<SimulatedBrowser>();
   std::shared_ptr<SoundOutput> sound = std::make_shared<SilentOutput>();
+  bool isMobile = false;  // a phone or a tablet
 };
+
+inline Preferences& Prefs() { return *Platform::Current().preferences; }
 
 }  // namespace Engine

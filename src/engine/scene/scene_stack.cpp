@@ -26,9 +26,10 @@ Scene& SceneStack::LoadNow(std::string path) {
 void SceneStack::Unload(Scene& scene, Callback<> onUnloaded) {
   requests_.push_back([this, scene = Ref<Scene>(scene), onUnloaded] {
     if (!scene) return;
+    const std::string name = scene->Name();
     World::Current().CloseScene(*scene);
     ForgetDocuments();
-    Guarded(OnSceneUnloaded);
+    Guarded([&] { OnSceneUnloaded(name); });
     onUnloaded();
   });
 }

@@ -23,7 +23,7 @@ class SceneStack {
 
   // After the scene's creation steps, and after its destruction, before the request's own callback.
   Callback<Scene&> OnSceneLoaded;
-  Callback<> OnSceneUnloaded;
+  Callback<const std::string&> OnSceneUnloaded;  // with the scene's name
 
   void CarryOutRequests();
 
