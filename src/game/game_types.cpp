@@ -3,11 +3,15 @@
 #include "engine/scene/type_table.h"
 #include "game/ads/ads_types.h"
 #include "game/foundation/foundation_types.h"
+#include "game/localization/localization_types.h"
+#include "game/services/service_types.h"
 
 namespace Game {
 
 void AddGameTypes(Engine::TypeTable& types) {
   AddFoundationTypes(types);
+  AddServiceTypes(types);
+  AddLocalizationTypes(types);
   AddAdsTypes(types);
 }
 

@@ -1,0 +1,70 @@
+// The word database's file. A word is {"word": key, "English": text, "Chinese": text, ...}.
+#include <nlohmann/json.hpp>
+
+#include "game/localization/language_database.h"
+
+namespace LanguageTranslator {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Languages LanguageNamed(const std::string& name) {
+  static const EnumNames<Languages> languages = NamesOf(Languages{});
+  for (const auto& [known, language] : languages) {
+    if (known == name) return language;
+  }
+  throw std::runtime_error("unknown language '" + name + "'");
+}
+
+Word ReadWord(const Json& entry) {
+  Word word{entry.at("word").get<std::string>()};
+  word.wordTranslation.reserve(entry.size() - 1);
+  for (const auto& [name, meaning] : entry.items()) {
+    if (name != "word") word.wordTranslation.push_back({LanguageNamed(name), meaning.get<std::string>()});
+  }
+  return word;
+}
+
+Json WriteWord(const Word& word) {
+  Json entry = {{"word", word.word}};
+  for (const auto& [name, language] : NamesOf(Languages{})) {
+    if (const std::string* meaning = word.MeaningIn(language)) entry[std::string(name)] = *meaning;
+  }
+  return entry;
+}
+
+}  // namespace
+
+LanguageDatabase LanguageDatabase::FromJson(std::string_view text) {
+  LanguageDatabase result;
+  bool inWords = false;
+  // Each word is taken out as soon as it is parsed, so that the whole file is never held as a tree.
+  const Json rest = Json::parse(text, [&](int depth, Json::parse_event_t event, const Json& parsed) {
+    if (depth == 1 && event == Json::parse_event_t::key) inWords = parsed == "database";
+    const bool isWord = inWords && depth == 2 && event == Json::parse_event_t::object_end;
+    if (isWord) result.database.push_back(ReadWord(parsed));
+    return !isWord;
+  });
+  if (rest.at("database") != Json::array()) throw std::runtime_error("\"database\" must be a list of words");
+
+  result.sourceLanguage = LanguageNamed(rest.at("sourceLanguage").get<std::string>());
+  rest.at("successfullDownloaded").get_to(result.successfullDownloaded);
+  for (const Json& entry : rest.at("data")) {
+    result.data.push_back(
+        {entry.value("translatedTo", LanguageData().translatedTo), entry.at("word").get<std::string>()});
+  }
+  return result;
+}
+
+std::string LanguageDatabase::ToJson() const {
+  Json file = {{"sourceLanguage", NameOf(sourceLanguage)},
+               {"successfullDownloaded", successfullDownloaded},
+               {"data", Json::array()},
+               {"database", Json::array()}};
+  for (const LanguageData& entry : data)
+    file["data"].push_back({{"word", entry.word}, {"translatedTo", entry.translatedTo}});
+  for (const uint32_t at : Index()) file["database"].push_back(WriteWord(database[at]));
+  return file.dump(1) + '\n';
+}
+
+}  // namespace LanguageTranslator

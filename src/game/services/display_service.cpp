@@ -1,0 +1,19 @@
+#include "game/services/display_service.h"
+
+#include "engine/platform/platform.h"
+#include "engine/scene/schema.h"
+
+namespace Game::Scripts::Services {
+
+void DisplayService::Describe(Schema<DisplayService>& schema) {
+  schema.Field("changeOrientationGO", &DisplayService::changeOrientationGO);
+  schema.Action("SetOrientation", &DisplayService::SetOrientation);
+}
+
+void DisplayService::CheckWifiConnection() { WifiConnect = Platform::Current().network->Reach(); }
+
+void DisplayService::SetOrientation(int orientation) {
+  changeOrientationGO->SetActive(orientation != 1 && orientation != 2 && Platform::Current().isMobile);
+}
+
+}  // namespace Game::Scripts::Services

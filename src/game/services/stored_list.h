@@ -1,0 +1,23 @@
+// A list kept as one text in the preferences: its elements joined by "~".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/foundation/prelude.h"
+
+namespace Game::Scripts::Services {
+
+inline constexpr std::string_view Break = "~";
+
+// Throws, and stores nothing, if a text holds the separator.
+void SaveList(std::string_view key, const std::vector<std::string>& value);
+void SaveList(std::string_view key, const std::vector<bool>& value);
+
+// `defaultValue` is for an absent key.
+std::vector<std::string> GetList(std::string_view key, std::vector<std::string> defaultValue);
+// Pieces that are neither "True" nor "False" count as false, with one error for them all.
+std::vector<bool> GetList(std::string_view key, std::vector<bool> defaultValue);
+
+}  // namespace Game::Scripts::Services
