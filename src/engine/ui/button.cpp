@@ -13,7 +13,7 @@ constexpr float kPressSeconds = 0.05f;
 constexpr float kRiseSeconds = 0.12f;
 constexpr float kPressedScale = 0.94f;
 constexpr Color kPressedTint{0.92f, 0.91f, 0.94f};
-constexpr Color kSwitchedOffTint{0.85f, 0.85f, 0.85f, 0.55f};
+constexpr Color kSwitchedOffTint{1, 1, 1, 0.6f};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/ui/dropdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/draw_order.h"
 #include "engine/scene/schema.h"
@@ -87,7 +88,10 @@ Box Dropdown::ListBox(const Object& canvas, float wantedHeight) const {
   const float below = button.min.y - kRim - screen.min.y - kScreenMargin;
   const float above = screen.max.y - kScreenMargin - button.max.y - kRim;
   const bool drops = below >= std::min(wantedHeight, above * 0.6f);
-  const float height = std::min(wantedHeight, drops ? below : above);
+  const float room = drops ? below : above;
+  // A list that must scroll ends in half a row, to show that there is more.
+  const float rows = std::round((room - 2 * kRim) / kRowHeight) - 0.5f;
+  const float height = wantedHeight <= room ? wantedHeight : rows * kRowHeight + 2 * kRim;
   const float bottom = drops ? button.min.y - kRim - height : button.max.y + kRim;
   return {{button.min.x, bottom}, {button.max.x, bottom + height}};
 }

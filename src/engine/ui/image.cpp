@@ -92,7 +92,8 @@ void Image::DrawBox(const Box& area, const Affine& toWorld, Color tint, Painter&
   if (box.width < 1 || box.height < 1) return;
   if (!bitmap_ || box != box_) bitmap_ = box.Rasterise();
   box_ = box;
-  painter.Draw(bitmap_, area, toWorld, tint.WithAlpha(tint.a * color.a));
+  const Vec2 rim = area.Size() / Vec2(box.width, box.height);
+  painter.Draw(bitmap_, {area.min - rim, area.max + rim}, toWorld, tint.WithAlpha(tint.a * color.a));
 }
 
 void RawImage::DrawInto(const Box& area, const Affine& toWorld, Color tint, Painter& painter) {

@@ -16,18 +16,22 @@ std::uint32_t Covered(Vec2 point, Vec2 size, float radius) {
 }
 
 Bitmap Paint(const RoundedBox& box) {
-  Bitmap bitmap(box.width, box.height, box.faceColor);
-  const Vec2 whole = bitmap.Size();
+  Bitmap bitmap(box.width + 2, box.height + 2);
+  const Vec2 whole(box.width, box.height);
   const Vec2 face(whole.x, std::max(whole.y - box.lip, 0.f));
   const float radius = std::min({box.radius, face.x / 2, face.y / 2});
   for (int y = 0; y < box.height; ++y) {
     const float centreY = static_cast<float>(y) + 0.5f;
-    if (centreY > radius && centreY < face.y - radius - 1) continue;
+    Pixel* row = bitmap.Row(y + 1) + 1;
+    if (centreY > radius && centreY < face.y - radius - 1) {
+      std::fill_n(row, box.width, box.faceColor);
+      continue;
+    }
     for (int x = 0; x < box.width; ++x) {
       const Vec2 point(static_cast<float>(x) + 0.5f, centreY);
       const std::uint32_t all = Covered(point, whole, radius);
       const std::uint32_t onFace = std::min(all, Covered(point, face, radius));
-      bitmap.Row(y)[x] = Faded(box.faceColor, onFace) + Faded(box.lipColor, all - onFace);
+      row[x] = Faded(box.faceColor, onFace) + Faded(box.lipColor, all - onFace);
     }
   }
   return bitmap;

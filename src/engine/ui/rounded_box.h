@@ -13,7 +13,8 @@ struct RoundedBox {
   float radius = 0, lip = 0;
   Pixel faceColor = 0, lipColor = 0;
 
-  // Equal boxes share one bitmap for as long as someone holds it.
+  // With a clear rim of one pixel, which keeps its edges smooth when it is turned. Equal boxes share one
+  // bitmap for as long as someone holds it.
   std::shared_ptr<const Bitmap> Rasterise() const;
 
   friend auto operator<=>(const RoundedBox&, const RoundedBox&) = default;

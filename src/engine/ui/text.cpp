@@ -4,6 +4,7 @@
 
 #include "engine/graphics/painter.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 
 namespace Engine {
@@ -37,7 +38,8 @@ void Text::Describe(Schema<Text>& schema) {
 }
 
 const TextLayout& Text::Layout() {
-  const Box area = Rect::AreaOf(GetObject());
+  Box area = Rect::AreaOf(GetObject());
+  if (const Image* box = GetObject().Find<Image>()) area.min.y += box->lip;
   Request request{text, TextLanguage(), style, {area.min + padding, area.max - padding}};
   if (request != request_) {
     layout_ = LayOutText(text, style, request.box);
