@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/run_local.h"
+
 namespace Engine {
 namespace {
 
@@ -87,7 +89,10 @@ struct Library {
   Face japanese{MUDDLES_FONT_CJK, 0, "Hani"};
   Face korean{MUDDLES_FONT_CJK, 1, "Hang"};
   Face chinese{MUDDLES_FONT_CJK, 2, "Hani"};
-  std::string language = "en";
+};
+
+struct Language {
+  std::string code = "en";
 };
 
 Library& TheLibrary() {
@@ -99,9 +104,8 @@ Library& TheLibrary() {
 Face* FaceFor(UChar32 character, FontWeight weight) {
   Library& fonts = TheLibrary();
   Face* main = weight == FontWeight::Bold ? &fonts.bold : &fonts.extraBold;
-  Face* han = fonts.language == "ja"   ? &fonts.japanese
-              : fonts.language == "ko" ? &fonts.korean
-                                       : &fonts.chinese;
+  const std::string& language = TextLanguage();
+  Face* han = language == "ja" ? &fonts.japanese : language == "ko" ? &fonts.korean : &fonts.chinese;
   for (Face* face : {main, &fonts.thai, han}) {
     if (face->Has(character)) return face;
   }
@@ -141,9 +145,9 @@ std::vector<Run> SplitIntoRuns(std::string_view line, FontWeight weight) {
 
 }  // namespace
 
-void SetTextLanguage(std::string_view code) { TheLibrary().language = code.substr(0, code.find('-')); }
+void SetTextLanguage(std::string_view code) { RunLocal<Language>().code = code.substr(0, code.find('-')); }
 
-const std::string& TextLanguage() { return TheLibrary().language; }
+const std::string& TextLanguage() { return RunLocal<Language>().code; }
 
 float Fonts::Measure(std::string_view line, FontWeight weight) {
   float length = 0;

@@ -10,7 +10,8 @@ namespace Engine {
 
 enum class FontWeight { Bold, ExtraBold };
 
-// A code such as "en" or "ja". It chooses the forms of Han characters and the rules for breaking lines.
+// A code such as "ja"; every run starts with "en". It chooses the forms of Han characters and the rules for
+// breaking lines.
 void SetTextLanguage(std::string_view code);
 const std::string& TextLanguage();
 

@@ -2,12 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/run_local.h"
+
 namespace Engine {
 namespace {
 
 class TextLayoutTest : public testing::Test {
  protected:
-  ~TextLayoutTest() override { SetTextLanguage("en"); }
+  RunScope run;
 
   static TextLayout LayOut(std::string_view text, Vec2 room) {
     return LayOutText(text, {.size = 50}, Box::Around({0, 0}, room));
@@ -26,6 +28,7 @@ TEST_F(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
       {"en", "Get them out of the house on time", 720, {"Get them out of", "the house on time"}},
       {"en", "One\n\nTwo", 900, {"One", "", "Two"}},
       {"th", "แมวอยู่ที่ไหน", 200, {"แมวอยู่", "ที่ไหน"}},
+      {"ja", "だれか鍵を見なかった？", 420, {"だれか鍵を", "見なかった？"}},
       {"zh", "钥匙在哪？", 210, {"钥匙在", "哪？"}},
       {"ko", "내 고양이들을 찾아요", 330, {"내 고양이들을", "찾아요"}},
   };

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/offscreen.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/finger.h"
 #include "engine/ui/text.h"
 #include "support/stage.h"
 
@@ -46,6 +47,18 @@ TEST_F(GraphicTest, DrawsWhereItShouldAndNowhereElse) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(found[i] >> 16 & 0xFF, expected[i], 2) << look << " #" << i;
     World::Current().CloseScene(scene);
   }
+}
+
+TEST_F(GraphicTest, AButtonDipsWhileHeldAndComesBack) {
+  Show("rect: [800, 400], box: FFFFFF, Button: {}, EventSystem: {}");
+  const Bitmap atRest = Photograph();
+  Finger finger([this] { stage.Step(); });
+  finger.Press({54, 96});
+  stage.Run(0.2);
+  EXPECT_NE(Photograph().Row(96)[14], atRest.Row(96)[14]);
+  finger.Release();
+  stage.Run(0.2);
+  EXPECT_EQ(Photograph().pixels, atRest.pixels);
 }
 
 TEST_F(GraphicTest, ATextIsDrawnAnewWhenItsWordsLanguageOrScreenChange) {
