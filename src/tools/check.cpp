@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/animation/rig.h"
 #include "engine/core/world.h"
 #include "engine/graphics/art/sheet.h"
 #include "engine/graphics/picture.h"
@@ -69,6 +70,7 @@ class Checker {
     Try(name + ".yaml", [&] {
       const ContentKind kind = KindOf(name);
       if (kind == ContentKind::Scene) BuildObjects(LoadDocument(name)->List(), scene.Root());
+      if (kind == ContentKind::Rig) Rig::Load(LoadDocument(name)->Scalar(name));
       // A template that others start from need not be whole by itself, and is checked as part of them.
       if (kind == ContentKind::Template && !used_.contains(name)) Template(name).Build();
     });

@@ -5,8 +5,8 @@
 
 namespace Tools {
 
-// Data is read by whatever names it: a catalogue, a skeleton, a walkthrough.
-enum class ContentKind { Scene, Template, Data };
+// Data is read by whatever names it: a catalogue, a list of sounds, a walkthrough.
+enum class ContentKind { Scene, Template, Rig, Data };
 
 // `name` has no extension. Throws if the file cannot be read.
 ContentKind KindOf(std::string_view name);

@@ -24,8 +24,8 @@ struct Request {
   Vec2 SizeOr(Vec2 usual) const { return size.x > 0 ? size : usual; }
 
   Vec2 size{0};
-  std::vector<std::string> times;
-  Studio::Settings studio;
+  std::vector<std::string> times, skins, animations;
+  std::string language = "English";
 };
 
 double ParseSeconds(const std::string& text) {
@@ -37,11 +37,14 @@ double ParseSeconds(const std::string& text) {
 
 void ShootObjects(const std::string& name, const Request& request, ContactSheet& grid) {
   Screen::Resize(request.SizeOr(Screen::kDefaultSize));
-  Studio studio(request.studio);
-  studio.Show(name);
-  for (const std::string& time : request.times) {
-    studio.RunUntil(ParseSeconds(time));
-    grid.Add(Photograph(), request.times.size() > 1 ? fmt::format("{} at {} s", name, time) : name);
+  for (const std::string& animation : request.animations) {
+    Studio studio(request.language);
+    studio.Show(name, {request.skins, animation});
+    for (const std::string& time : request.times) {
+      studio.RunUntil(ParseSeconds(time));
+      const std::string& subject = animation.empty() ? name : animation;
+      grid.Add(Photograph(), request.times.size() > 1 ? fmt::format("{} at {} s", subject, time) : subject);
+    }
   }
 }
 
@@ -70,11 +73,14 @@ int Shot(CommandLine& line) {
   line.Option("--size", request.size, "Of each picture: 540x960, and 220x220 for those of a sheet");
   line.Option("--columns", columns, "Of the grid");
   line.Option("--time", request.times, "Seconds to play first; repeat it, rising, for several pictures");
-  line.Option("--language", request.studio.language, "Its English name, such as Thai");
+  line.Option("--language", request.language, "Its English name, such as Thai");
+  line.Option("--wear", request.skins, "A skin for a skeleton; repeat it to combine several");
+  line.Option("--play", request.animations, "An animation for a skeleton; repeat it for several pictures");
   line.Option("--content", folder, "The content folder");
   if (!line.Parse()) return 0;
   if (names.empty()) throw std::runtime_error("shot needs the name of something to render");
   if (request.times.empty()) request.times = {"0"};
+  if (request.animations.empty()) request.animations = {""};
   Content::SetFolder(folder);
 
   ContactSheet grid;

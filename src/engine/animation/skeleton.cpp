@@ -180,6 +180,13 @@ void Skeleton::ChoosePieces() {
   }
 }
 
+void Skeleton::Preload(Painter& painter) {
+  const Affine toWorld = GetObject().WorldTransform();
+  for (const auto& [slot, attachment] : pieces_) {
+    painter.Preload(attachment.picture, toWorld * BoneTransform(rig_->slots[slot].bone) * attachment.placement);
+  }
+}
+
 void Skeleton::Draw(Painter& painter) {
   const Affine toWorld = GetObject().WorldTransform();
   for (const auto& [slot, attachment] : pieces_) {

@@ -50,6 +50,7 @@ class Skeleton : public Drawable {
   std::optional<Box> Extent() const override { return extent_; }
   void OnLoaded() override;
   void Draw(Painter& painter) override;
+  void Preload(Painter& painter) override;
 
  private:
   struct BonePose {
