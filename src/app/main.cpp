@@ -38,9 +38,10 @@ int Run(std::vector<std::string> arguments) {
 
   Window window("Muddles", size);
   Renderer renderer(Pace::Live);
-  Runtime runtime({.addTypes = Game::AddGameTypes, .seed = std::random_device()(), .draw = [&] {
-                     window.Show(renderer.Record());
-                   }});
+  Runtime runtime({.addTypes = Game::AddGameTypes,
+                   .seed = std::random_device()(),
+                   .draw = [&] { window.Show(renderer.Record()); },
+                   .platform = Platform::OfThisMachine(dataFolder)});
   Game::LaunchOptions::Current() = launch;
   SceneStack::Current().LoadNow(Constants::EntryScene);
   App::Play(runtime, window);

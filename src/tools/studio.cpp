@@ -38,7 +38,8 @@ RuntimeSettings SettingsFor(const std::string& language) {
   for (const auto& [name, member] : NamesOf(Languages{})) {
     if (name != language) continue;
     RuntimeSettings settings{.addTypes = Game::AddGameTypes};
-    settings.platform.preferences->SetInt(Localization::LanguageManager::kLanguageKey, static_cast<int>(member));
+    settings.platform.preferences->SetInt(Localization::LanguageManager::kLanguageKey,
+                                          static_cast<int>(member));
     SetTextLanguage(LanguageTag(member));
     return settings;
   }

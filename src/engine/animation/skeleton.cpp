@@ -183,7 +183,8 @@ void Skeleton::ChoosePieces() {
 void Skeleton::Preload(Painter& painter) {
   const Affine toWorld = GetObject().WorldTransform();
   for (const auto& [slot, attachment] : pieces_) {
-    painter.Preload(attachment.picture, toWorld * BoneTransform(rig_->slots[slot].bone) * attachment.placement);
+    painter.Preload(attachment.picture,
+                    toWorld * BoneTransform(rig_->slots[slot].bone) * attachment.placement);
   }
 }
 
