@@ -34,16 +34,18 @@ class Ground : public Drawable {
   void Draw(Painter& painter) override { painter.Fill(Camera::View(), {}, {0.85f, 0.87f, 0.91f}); }
 };
 
-RuntimeSettings SettingsFor(const std::string& language) {
-  for (const auto& [name, member] : NamesOf(Languages{})) {
-    if (name != language) continue;
-    RuntimeSettings settings{.addTypes = Game::AddGameTypes};
-    settings.platform.preferences->SetInt(Localization::LanguageManager::kLanguageKey,
-                                          static_cast<int>(member));
-    SetTextLanguage(LanguageTag(member));
-    return settings;
+Languages LanguageNamed(const std::string& wanted) {
+  for (const auto& [name, language] : NamesOf(Languages{})) {
+    if (name == wanted) return language;
   }
-  throw std::runtime_error(fmt::format("--language: the game has no '{}'", language));
+  throw std::runtime_error(fmt::format("--language: the game has no '{}'", wanted));
+}
+
+RuntimeSettings SettingsFor(Languages language) {
+  RuntimeSettings settings{.addTypes = Game::AddGameTypes};
+  settings.platform.preferences->SetInt(Localization::LanguageManager::kLanguageKey,
+                                        static_cast<int>(language));
+  return settings;
 }
 
 void StartServices(Object& root) {
@@ -71,7 +73,9 @@ void ShowFigure(const std::string& rig, const Studio::Pose& pose) {
 
 }  // namespace
 
-Studio::Studio(const std::string& language) : runtime_(SettingsFor(language)) {}
+Studio::Studio(const std::string& language) : runtime_(SettingsFor(LanguageNamed(language))) {
+  SetTextLanguage(LanguageTag(LanguageNamed(language)));
+}
 
 void Studio::Show(const std::string& name, const Pose& pose) {
   const ContentKind kind = KindOf(name);

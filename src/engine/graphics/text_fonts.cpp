@@ -147,7 +147,10 @@ std::vector<Run> SplitIntoRuns(std::string_view line, FontWeight weight) {
 
 void SetTextLanguage(std::string_view code) { RunLocal<Language>().code = code.substr(0, code.find('-')); }
 
-const std::string& TextLanguage() { return RunLocal<Language>().code; }
+const std::string& TextLanguage() {
+  static const Language outsideARun;
+  return (RunScope::IsOpen() ? RunLocal<Language>() : outsideARun).code;
+}
 
 float Fonts::Measure(std::string_view line, FontWeight weight) {
   float length = 0;
