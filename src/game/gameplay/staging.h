@@ -19,12 +19,10 @@ void PlayWrongSound();
 // Plays `first` once and then `second`, which usually loops.
 void PlayThen(Skeleton& skeleton, const std::string& first, std::string second, bool loopSecond = true);
 
-enum class PoseReset { Slots, BonesAndSlots };
-
-// Dresses the skeleton in several skins at once, later ones over earlier ones, and shows it in this frame. A
-// part that it lacks throws or, if `onMissing` is given, is reported there and left out.
-void WearCombinedSkin(Skeleton& skeleton, const std::string& name, const std::vector<std::string>& parts,
-                      PoseReset reset, const Callback<const std::string&>& onMissing = nullptr);
+// Dresses the skeleton in several skins at once, later ones over earlier ones, with its slots as they were
+// set up. A part that it lacks throws or, if `onMissing` is given, is reported there and left out.
+void WearCombinedSkin(Skeleton& skeleton, std::vector<std::string> parts,
+                      const Callback<const std::string&>& onMissing = nullptr);
 
 // Shows the flash and fades it in from nothing; `whenCovered` runs when it hides everything.
 void FlashIn(SpriteRenderer& flash, float seconds, Callback<> whenCovered = nullptr);
