@@ -19,10 +19,7 @@ constexpr Color kPaper{1, 0.99f, 0.97f}, kInk{0.23f, 0.17f, 0.29f};
 
 void DrawCaption(Painter& painter, const std::string& caption, const Box& box) {
   const TextRaster text = RasteriseText(LayOutText(caption, {.size = 17, .smallest = 0.6f}, box), 1);
-  auto bitmap = std::make_shared<Bitmap>(text.coverage.width, text.coverage.height);
-  std::transform(text.coverage.ink.begin(), text.coverage.ink.end(), bitmap->pixels.begin(),
-                 [](Pixel alpha) { return alpha * 0x01010101; });
-  painter.Draw(bitmap, text.bounds, {}, kInk);
+  painter.Draw(text.ToBitmap(), text.bounds, {}, kInk);
 }
 
 }  // namespace

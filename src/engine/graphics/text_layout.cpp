@@ -129,6 +129,12 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Box& 
   return layout;
 }
 
+std::shared_ptr<const Bitmap> TextRaster::ToBitmap() const {
+  auto bitmap = std::make_shared<Bitmap>(coverage.width, coverage.height);
+  std::ranges::transform(coverage.ink, bitmap->pixels.begin(), [](Pixel ink) { return ink * 0x01010101u; });
+  return bitmap;
+}
+
 TextRaster RasteriseText(const TextLayout& layout, float pixelsPerUnit) {
   const Vec2 margin(kOverhang * layout.size);
   const Vec2 topLeft(layout.bounds.min.x - margin.x, layout.bounds.max.y + margin.y);

@@ -1,11 +1,13 @@
 // Breaks a text into lines and shrinks it until it fits its box. The result does not depend on the screen.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/text_fonts.h"
 
 namespace Engine {
@@ -44,6 +46,9 @@ struct TextLayout {
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Box& box);
 
 struct TextRaster {
+  // White, to be tinted.
+  std::shared_ptr<const Bitmap> ToBitmap() const;
+
   Coverage coverage;
   Box bounds;  // what the pixels cover, in the units of the layout
 };

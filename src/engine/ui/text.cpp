@@ -56,10 +56,7 @@ void Text::DrawInto(const Box&, const Affine& toWorld, Color tint, Painter& pain
   if (layout.size * scale < 1) return;
   if (!bitmap_ || scale != bitmapScale_) {
     const TextRaster raster = RasteriseText(layout, scale);
-    auto bitmap = std::make_shared<Bitmap>(raster.coverage.width, raster.coverage.height);
-    std::ranges::transform(raster.coverage.ink, bitmap->pixels.begin(),
-                           [](Pixel ink) { return ink * 0x01010101u; });
-    bitmap_ = std::move(bitmap);
+    bitmap_ = raster.ToBitmap();
     bitmapBounds_ = raster.bounds;
     bitmapScale_ = scale;
   }
