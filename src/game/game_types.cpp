@@ -3,6 +3,7 @@
 #include "engine/scene/type_table.h"
 #include "game/ads/ads_types.h"
 #include "game/foundation/foundation_types.h"
+#include "game/gameplay/gameplay_types.h"
 #include "game/localization/localization_types.h"
 #include "game/services/service_types.h"
 
@@ -13,6 +14,7 @@ void AddGameTypes(Engine::TypeTable& types) {
   AddServiceTypes(types);
   AddLocalizationTypes(types);
   AddAdsTypes(types);
+  AddGameplayTypes(types);
 }
 
 }  // namespace Game

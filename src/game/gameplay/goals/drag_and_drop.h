@@ -26,7 +26,6 @@ class DragAndDrop : public DragGoal, public PointerHandler {
 
  private:
   bool TakesInput() const;
-  void ReturnToStart();
   Ref<Object> Lifted() const { return spriteRenderer.value_or(GetObject()); }
 
   // What comes to the front while the item is dragged: the whole item unless content names a picture, or `~`

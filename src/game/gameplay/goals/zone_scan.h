@@ -1,4 +1,4 @@
-// How an item that is let go finds its zone and is handed to it.
+// How an item that is let go finds its zone and is handed to it, or goes back.
 #pragma once
 
 #include <string>
@@ -27,5 +27,11 @@ struct Arrival {
 void HandOver(const Collider& zone, const Arrival& arrival, ZoneKinds kinds);
 
 void LogRelease(bool foundZone);
+
+// An item's resting place is kept in its parent's space (`local`) or in the world's.
+inline Vec2 PositionIn(const Object& item, bool local) {
+  return local ? item.localPosition : item.Position();
+}
+void PlaceIn(Object& item, bool local, Vec2 position);
 
 }  // namespace Game::Scripts::GameCore

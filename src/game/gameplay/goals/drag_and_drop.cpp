@@ -1,0 +1,72 @@
+#include "game/gameplay/goals/drag_and_drop.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/schema.h"
+#include "game/gameplay/input_gate.h"
+#include "game/gameplay/requirements.h"
+
+namespace Game::Scripts::GameCore {
+namespace {
+
+constexpr int kLift = 50;
+
+}  // namespace
+
+void DragAndDrop::Describe(Schema<DragAndDrop>& schema) {
+  schema.Base<DragGoal>();
+  schema.Custom("spriteRenderer", [](DragAndDrop& self, const Value& value, Reader& reader) {
+    self.spriteRenderer = ReadAs<Ref<Object>>(value, reader);
+  });
+  schema.Field("returnStartPosWhenDrop", &DragAndDrop::returnStartPosWhenDrop);
+}
+
+void DragAndDrop::OnValidate(Validation& validation) const { RequireCollider(validation, *this); }
+
+void DragAndDrop::OnFirstFrame() {
+  SetStartPos();
+  if (Lifted()) sortingOrder = Lifted()->order;
+}
+
+void DragAndDrop::SetStartPos() { startPosition = PositionIn(GetObject(), useLocal); }
+
+Vec2 DragAndDrop::GetMouseWorldPosition() const { return PointerInWorld(); }
+
+bool DragAndDrop::TakesInput() const { return IsInputGateOpen() && isActive; }
+
+void DragAndDrop::OnPointerPress() {
+  Log::Info("a");
+  if (setStartPosWhenClick) SetStartPos();
+  isDragging = TakesInput();
+  if (!isDragging) return;
+  offset = GetObject().Position() - PointerInWorld();
+  GetObject().localScale = Vec2(scale);
+}
+
+void DragAndDrop::OnPointerDrag() {
+  if (!isDragging || !TakesInput()) return;
+  GetObject().SetPosition(PointerInWorld() + (useOffset ? offset : Vec2(0)));
+  onBeginDrag();
+  if (Lifted()) Lifted()->order = sortingOrder + kLift;
+}
+
+void DragAndDrop::OnPointerRelease() {
+  // Without the first test, the tap that closes a hint would drop the item that lies below the button.
+  if (!isDragging || !TakesInput()) return;
+  isDragging = false;
+  if (!isCanDrop) return Drop();
+  LogRelease(OfferAt(PointerInWorld(), ZoneKinds::Any));
+}
+
+void DragAndDrop::Drop() {
+  PlaceIn(GetObject(), useLocal, startPosition);
+  onDropFailed();
+  if (Lifted()) Lifted()->order = sortingOrder;
+  GetObject().localScale = Vec2(1);
+}
+
+void DragAndDrop::DropSuccess() {
+  DragGoal::DropSuccess();
+  if (returnStartPosWhenDrop) PlaceIn(GetObject(), useLocal, startPosition);
+}
+
+}  // namespace Game::Scripts::GameCore
