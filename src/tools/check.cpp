@@ -14,7 +14,9 @@
 #include "engine/scene/content.h"
 #include "engine/scene/template.h"
 #include "game/game_types.h"
+#include "tools/catalogue_check.h"
 #include "tools/content_kind.h"
+#include "tools/word_check.h"
 
 namespace Tools {
 
@@ -27,6 +29,10 @@ std::string WithoutExtension(const std::string& file) { return file.substr(0, fi
 class Checker {
  public:
   std::vector<std::string> Run() {
+    Try(std::string(LanguageTranslator::LanguageDatabase::kFile), [&] { words_.Load(); });
+    RunLocal<TextListener>().OnText = Unowned([this](const std::string& text, const Value& where) {
+      Try(std::string(where.file), [&] { words_.CheckText(text, where); });
+    });
     for (const std::string& file : Content::List(".svg")) Try(file, [&] { CheckSheet(file); });
     const std::vector<std::string> documents = Content::List(".yaml");
     for (const std::string& file : documents)
@@ -69,6 +75,7 @@ class Checker {
     World::Current().SetActiveScene(scene);
     Try(name + ".yaml", [&] {
       const ContentKind kind = KindOf(name);
+      if (name == kCatalogue) CheckCatalogue();
       if (kind == ContentKind::Scene) BuildObjects(LoadDocument(name)->List(), scene.Root());
       if (kind == ContentKind::Rig) Rig::Load(LoadDocument(name)->Scalar(name));
       // A template that others start from need not be whole by itself, and is checked as part of them.
@@ -77,6 +84,7 @@ class Checker {
     World::Current().CloseScene(scene);
   }
 
+  WordCheck words_;
   std::set<std::string> used_;
   std::vector<std::string> faults_;
 };
