@@ -1,5 +1,7 @@
 #include "engine/core/world.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 
@@ -38,6 +40,10 @@ Scene& World::ActiveScene() {
 
 Scene& World::OpenScene(std::string path) {
   return *scenes_.emplace_back(std::make_unique<Scene>(std::move(path)));
+}
+
+void World::RaiseScene(Scene& scene) {
+  std::stable_partition(scenes_.begin(), scenes_.end(), [&](const auto& open) { return open.get() != &scene; });
 }
 
 void World::CloseScene(Scene& scene) {

@@ -41,6 +41,8 @@ class World {
   Scene& ActiveScene();
   void SetActiveScene(Scene& scene) { active_ = scene; }
   Scene& OpenScene(std::string path);
+  // Gives it the last place, as if it had just been opened.
+  void RaiseScene(Scene& scene);
   // Destroys it at once, so only between steps.
   void CloseScene(Scene& scene);
 
