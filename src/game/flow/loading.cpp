@@ -12,9 +12,9 @@ void Loading::Describe(Schema<Loading>& schema) {
 }
 
 void Loading::OnFirstFrame() {
-  StopTweens(*fill);
-  fill->fillAmount = 0;
-  TweenFill(*fill, 1, timeLoading).SetEase(Ease::Linear).OnComplete(Bind(this, [this] {
+  Tween::Kill(*fill);
+  fill->fill = 0;
+  Tween::Field(*fill, fill->fill, 1.f, timeLoading).With(Ease::Linear).OnComplete(Bind(this, [this] {
     Game::Scripts::Services::ResourceService::Instance()->OnLoadingEnded();
     Close();
   }));
@@ -25,7 +25,7 @@ void Loading::OnFirstFrame() {
 Routine Loading::CycleDots() {
   for (size_t dots = 0;; dots = (dots + 1) % 4) {
     co_await Seconds(0.5);
-    loadingText->SetText("Loading" + std::string(dots, '.'));
+    loadingText->text = "Loading" + std::string(dots, '.');
   }
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_stack.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/raycaster.h"
+#include "engine/ui/canvas.h"
 #include "game/flow/constants.h"
 #include "game/flow/popup_parameter.h"
 #include "game/foundation/extensions/other_extentions.h"

@@ -23,7 +23,7 @@ constexpr double kSecondsToReplay = 3;
 
 const Data::GameLevelData& Catalogue() { return *ResourceService::Instance()->gameLevelData; }
 
-const Data::GameLevelData::LevelData& EntryOf(int index) {
+const Data::LevelData& EntryOf(int index) {
   const auto* entry = Catalogue().GetLevelByIndex(index);
   if (!entry) throw std::out_of_range(fmt::format("The game screen cannot play level {}", index));
   return *entry;

@@ -1,6 +1,5 @@
 #include "game/flow/game/game_view.h"
 
-#include "engine/animation/tween.h"
 #include "engine/core/unicode.h"
 #include "engine/scene/schema.h"
 #include "game/localization/language_manager.h"
@@ -37,34 +36,36 @@ void GameView::OnCreate() {
   for (Ref<Object> popup : {hintPopup, winPopup, losePopup}) popup->SetActive(false);
 }
 
-void GameView::SetUpGameView(const Data::GameLevelData::LevelData& level, int secondsLeft) {
+void GameView::SetUpGameView(const Data::LevelData& level, int secondsLeft) {
   _time = ToUpper(Translate("TIME"));
-  textCurrentLevel->SetText(fmt::format("{} : {}", ToUpper(Translate("LEVEL")), level.Index() + 1));
-  textCurrentLevelDetails->SetText(Translate(level.GameDetails()));
+  textCurrentLevel->text = fmt::format("{} : {}", ToUpper(Translate("LEVEL")), level.Index() + 1);
+  textCurrentLevelDetails->text = Translate(level.GameDetails());
   CountdownTime(secondsLeft);
 }
 
-void GameView::CountdownTime(int secondsLeft) { textTimer->SetText(fmt::format("{} : {}", _time, secondsLeft)); }
+void GameView::CountdownTime(int secondsLeft) { textTimer->text = fmt::format("{} : {}", _time, secondsLeft); }
 
-void GameView::SetProgress(int done, int total) { progressText->SetText(fmt::format("{}/{}", done, total)); }
+void GameView::SetProgress(int done, int total) { progressText->text = fmt::format("{}/{}", done, total); }
 
 void GameView::ShowWeight(int weight) {
-  weightText->SetText(fmt::format("{}kg", weight));
+  weightText->text = fmt::format("{}kg", weight);
   weightGO->SetActive(true);
 }
 
 void GameView::ShowNoti(const std::string& key) {
   if (key.empty()) return;
-  notiText->SetText(Translate(key));
-  StopTweens(*notiGroup);
+  notiText->text = Translate(key);
+  Tween::Kill(*notiGroup);
   notiGroup->alpha = 1;
-  TweenAlpha(*notiGroup, 1, kBannerHold).OnComplete(Bind(this, [this] { TweenAlpha(*notiGroup, 0, kBannerFade); }));
+  FadeBanner(1, kBannerHold).OnComplete(Bind(this, [this] { FadeBanner(0, kBannerFade); }));
 }
+
+Tween GameView::FadeBanner(float alpha, float seconds) { return Tween::Field(*notiGroup, notiGroup->alpha, alpha, seconds); }
 
 void GameView::ShowHint(const std::string& key) {
   if (key.empty()) return;
   hintPopup->SetActive(true);
-  hintText->SetText(Translate(key));
+  hintText->text = Translate(key);
 }
 
 void GameView::OpenWin(const Picture& icon) {

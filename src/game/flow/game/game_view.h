@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "engine/ui/canvas_group.h"
+#include "engine/animation/tween.h"
+#include "engine/ui/groups.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/prelude.h"
@@ -15,7 +16,7 @@ class GameView : public Component {
  public:
   static void Describe(Schema<GameView>& schema);
 
-  void SetUpGameView(const Data::GameLevelData::LevelData& level, int secondsLeft);
+  void SetUpGameView(const Data::LevelData& level, int secondsLeft);
   void CountdownTime(int secondsLeft);
   void TurnOnProgress(bool on) { progress->SetActive(on); }
   void SetProgress(int done, int total);
@@ -34,6 +35,8 @@ class GameView : public Component {
   void OnCreate() override;
 
  private:
+  Tween FadeBanner(float alpha, float seconds);
+
   Ref<Text> textCurrentLevel;
   Ref<Text> textCurrentLevelDetails;
   Ref<Text> textTimer;

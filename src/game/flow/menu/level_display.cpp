@@ -12,7 +12,7 @@ void LevelDisplay::Describe(Schema<LevelDisplay>& schema) {
 }
 
 void LevelDisplay::Initialized(int index, int position, const Picture& picture, bool isLocked, Callback<int> onClick) {
-  levelText->SetText(fmt::format("LEVEL {}", position + 1));
+  levelText->text = fmt::format("LEVEL {}", position + 1);
   icon->picture = picture;
   lockGO->SetActive(isLocked);
   level = index;

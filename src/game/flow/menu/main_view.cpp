@@ -1,5 +1,6 @@
 #include "game/flow/menu/main_view.h"
 
+#include "engine/graphics/screen.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/schema.h"
 #include "game/localization/language_manager.h"
@@ -16,7 +17,6 @@ void MainView::Describe(Schema<MainView>& schema) {
   schema.Field("lang", &MainView::lang);
   schema.Field("on", &MainView::on);
   schema.Field("off", &MainView::off);
-  schema.Action("OnChangeLanguage", &MainView::OnChangeLanguage);
 }
 
 void MainView::CloseAll() {
@@ -31,7 +31,12 @@ void MainView::OpenUnlock(const Picture& icon) {
 
 void MainView::OpenSetting(bool isMusicOn, bool isSoundOn) {
   settings->SetActive(true);
-  LANGS
+  lang->OnSelected = nullptr;
+  lang->options.clear();
+  for (const auto& [name, language] : NamesOf(Languages{})) lang->options.emplace_back(name);
+  const int stored = Prefs().GetInt(Localization::LanguageManager::kLanguageKey);
+  lang->Select(stored < std::ssize(lang->options) ? stored : 0);
+  lang->OnSelected = Bind(this, &MainView::OnChangeLanguage);
   Music(isMusicOn);
   Sound(isSoundOn);
 }
@@ -44,7 +49,9 @@ void MainView::ShowSwitch(size_t index, bool isOn) {
 void MainView::OnChangeLanguage(int index) { Localization::LanguageManager::Instance()->ChangeLang(index); }
 
 void MainView::AvoidCutouts(const Box& safeArea) {
-  CUTOUTS
+  const Vec2 depth(0, safeArea.min.y * canvas->Size().y / Screen::Size().y);
+  topPanel->SetSizeDelta(topPanel->SizeDelta() + depth);
+  scrollView->SetOffsetMax(scrollView->OffsetMax() - depth);
 }
 
 }  // namespace Halcyra::Scripts::SceneController::Main

@@ -1,7 +1,7 @@
 // The daily gift's popup: once a calendar day, two hints for a rewarded video.
 #pragma once
 
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/groups.h"
 #include "game/foundation/prelude.h"
 
 namespace Popup {

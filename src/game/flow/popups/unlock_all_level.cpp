@@ -48,8 +48,8 @@ void UnlockAllLevel::CountVideo() {
 }
 
 void UnlockAllLevel::ShowCount(int watched) {
-  desText->SetText(fmt::format("Watch {} more video to unlock all levels", kVideosNeeded - watched));
-  videoText->SetText(fmt::format("{}/{}", watched, kVideosNeeded));
+  desText->text = fmt::format("Watch {} more video to unlock all levels", kVideosNeeded - watched);
+  videoText->text = fmt::format("{}/{}", watched, kVideosNeeded);
 }
 
 void UnlockAllLevel::Close() {
