@@ -1,6 +1,7 @@
 #include "game/flow/flow_types.h"
 
 #include "engine/scene/type_table.h"
+#include "game/flow/banner_room.h"
 #include "game/flow/entry_controller.h"
 #include "game/flow/game/game_controller.h"
 #include "game/flow/loading.h"
@@ -17,6 +18,7 @@ void AddFlowTypes(TypeTable& types) {
   using namespace Scripts::SceneController::Game;
   types.Add<EntryController>("EntryController");
   types.Add<Loading>("Loading");
+  types.Add<BannerRoom>("BannerRoom");
   types.Add<MainController>("MainController");
   types.Add<MainView>("MainView");
   types.Add<LevelDisplay>("LevelDisplay");
