@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_table.h"
 #include "game/ads/ads_types.h"
+#include "game/flow/flow_types.h"
 #include "game/foundation/foundation_types.h"
 #include "game/gameplay/gameplay_types.h"
 #include "game/localization/localization_types.h"
@@ -15,6 +16,7 @@ void AddGameTypes(Engine::TypeTable& types) {
   AddLocalizationTypes(types);
   AddAdsTypes(types);
   AddGameplayTypes(types);
+  AddFlowTypes(types);
 }
 
 }  // namespace Game

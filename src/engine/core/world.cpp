@@ -43,7 +43,8 @@ Scene& World::OpenScene(std::string path) {
 }
 
 void World::RaiseScene(Scene& scene) {
-  std::stable_partition(scenes_.begin(), scenes_.end(), [&](const auto& open) { return open.get() != &scene; });
+  std::stable_partition(scenes_.begin(), scenes_.end(),
+                        [&](const auto& open) { return open.get() != &scene; });
 }
 
 void World::CloseScene(Scene& scene) {

@@ -4,7 +4,8 @@
 
 namespace Parameters {
 
-PopupParameter& PopupParameter::AddAction(Utilities::ActionType type, Callback<> action, const std::string& text) {
+PopupParameter& PopupParameter::AddAction(Utilities::ActionType type, Callback<> action,
+                                          const std::string& text) {
   static constexpr std::array kNames{"YesOption", "NoOption",      "QuitOption",      "InfoOption",
                                      "BuyOption", "MessageOption", "TransitionOption"};
   SaveObject(kNames.at(static_cast<size_t>(type)), text);

@@ -10,7 +10,15 @@
 
 namespace Utilities {
 
-enum class ActionType { YesOption, NoOption, QuitOption, InfoOption, BuyOption, MessageOption, TransitionOption };
+enum class ActionType {
+  YesOption,
+  NoOption,
+  QuitOption,
+  InfoOption,
+  BuyOption,
+  MessageOption,
+  TransitionOption
+};
 
 }  // namespace Utilities
 

@@ -74,7 +74,9 @@ void GameController::OnDestroy() {
   if (ResourceService::IsInstanceValid()) ResourceService::Instance()->OnLoadingEnded.RemoveHandlersOf(*this);
 }
 
-void GameController::SetUpLevel(int index) { gameView->SetUpGameView(EntryOf(index), timePlay - timeCountdown); }
+void GameController::SetUpLevel(int index) {
+  gameView->SetUpGameView(EntryOf(index), timePlay - timeCountdown);
+}
 
 void GameController::StartLevel() { StartRoutine(Countdown()); }
 

@@ -10,7 +10,9 @@ namespace {
 constexpr float kBannerHold = 3;
 constexpr float kBannerFade = 3;
 
-std::string Translate(const std::string& key) { return Localization::LanguageManager::Instance()->GetMeaning(key); }
+std::string Translate(const std::string& key) {
+  return Localization::LanguageManager::Instance()->GetMeaning(key);
+}
 
 }  // namespace
 
@@ -43,7 +45,9 @@ void GameView::SetUpGameView(const Data::LevelData& level, int secondsLeft) {
   CountdownTime(secondsLeft);
 }
 
-void GameView::CountdownTime(int secondsLeft) { textTimer->text = fmt::format("{} : {}", _time, secondsLeft); }
+void GameView::CountdownTime(int secondsLeft) {
+  textTimer->text = fmt::format("{} : {}", _time, secondsLeft);
+}
 
 void GameView::SetProgress(int done, int total) { progressText->text = fmt::format("{}/{}", done, total); }
 
@@ -60,7 +64,9 @@ void GameView::ShowNoti(const std::string& key) {
   FadeBanner(1, kBannerHold).OnComplete(Bind(this, [this] { FadeBanner(0, kBannerFade); }));
 }
 
-Tween GameView::FadeBanner(float alpha, float seconds) { return Tween::Field(*notiGroup, notiGroup->alpha, alpha, seconds); }
+Tween GameView::FadeBanner(float alpha, float seconds) {
+  return Tween::Field(*notiGroup, notiGroup->alpha, alpha, seconds);
+}
 
 void GameView::ShowHint(const std::string& key) {
   if (key.empty()) return;

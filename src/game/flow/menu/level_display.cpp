@@ -11,7 +11,8 @@ void LevelDisplay::Describe(Schema<LevelDisplay>& schema) {
   schema.Action("ClickLevel", &LevelDisplay::ClickLevel);
 }
 
-void LevelDisplay::Initialized(int index, int position, const Picture& picture, bool isLocked, Callback<int> onClick) {
+void LevelDisplay::Initialized(int index, int position, const Picture& picture, bool isLocked,
+                               Callback<int> onClick) {
   levelText->text = fmt::format("LEVEL {}", position + 1);
   icon->picture = picture;
   lockGO->SetActive(isLocked);

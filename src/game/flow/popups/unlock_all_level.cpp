@@ -30,7 +30,9 @@ void UnlockAllLevel::OnFirstFrame() {
   ShowCount(PlayerService::Instance()->GetCountVideoUnlockAllLevel());
 }
 
-void UnlockAllLevel::GoOn() { AdsManager::Instance()->ShowRewardedAd(Bind(this, &UnlockAllLevel::CountVideo)); }
+void UnlockAllLevel::GoOn() {
+  AdsManager::Instance()->ShowRewardedAd(Bind(this, &UnlockAllLevel::CountVideo));
+}
 
 void UnlockAllLevel::CountVideo() {
   PlayClick();
@@ -40,7 +42,8 @@ void UnlockAllLevel::CountVideo() {
   ShowCount(watched);
 
   const bool needsMore = watched < kVideosNeeded;
-  for (Object* offer : {&desText->GetObject(), &*goOnBtn, &videoText->GetObject()}) offer->SetActive(needsMore);
+  for (Object* offer : {&desText->GetObject(), &*goOnBtn, &videoText->GetObject()})
+    offer->SetActive(needsMore);
   if (needsMore) return;
   player->UnlockAllLevelBtn();
   onClose();
