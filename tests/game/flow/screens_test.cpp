@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/groups.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/flow/constants.h"
+#include "game/flow/game/game_view.h"
+#include "game/flow/played_game.h"
+#include "game/flow/popup_helpers.h"
+
+namespace Testing {
+namespace {
+
+using Game::Scripts::SceneController::Game::GameView;
+using Utilities::PopupHelpers;
+
+TEST(Transition, SwapsAfterThreeSecondsAndTakesNoInputUntilTheFourth) {
+  PlayedGame game;
+  game.Run(2.9);
+  EXPECT_EQ(game.Scenes(), "Entry Loading");
+  game.Run(0.2);
+  EXPECT_EQ(game.Scenes(), "Loading MainScene");
+  game.Tap("Settings");
+  EXPECT_FALSE(game.Shows("SettingsPanel"));
+  game.Run(1);
+  EXPECT_EQ(game.Scenes(), "MainScene");
+  game.Tap("Settings");
+  EXPECT_TRUE(game.Shows("SettingsPanel"));
+}
+
+TEST(Transition, LeavesAPopupThatOpensDuringItOnTopAndClosable) {
+  for (const bool online : {true, false}) {
+    for (const double seconds : {0.0, 1.0, 2.98, 3.0, 3.5, 3.95}) {
+      SCOPED_TRACE(fmt::format("online: {}, after {} s", online, seconds));
+      PlayedGame game({.online = online});
+      game.Run(seconds);
+      PopupHelpers::Show(Constants::NotConnectScene);
+      game.Run(4.5 - seconds);
+      ASSERT_EQ(game.Scenes(), "MainScene NotConnectWifi");
+      game.Tap("CloseOffline");
+      game.Tap("Settings");
+      EXPECT_TRUE(game.Shows("SettingsPanel"));
+    }
+  }
+}
+
+TEST(GameScreen, LeavesOnlyOnceWhenAButtonBeatsTheReplayAfterALoss) {
+  for (const auto& [button, screen] : {std::pair{"LoseHomeButton", "MainScene"}, {"TryAgainButton", "GameScene"}}) {
+    PlayedGame game;
+    game.StartLevel(0);
+    game.Tap("Trap");
+    game.Run(1.5);
+    game.Tap(button);
+    game.Run(4.2);
+    EXPECT_EQ(game.Scenes(), screen);
+  }
+}
+
+TEST(GameScreen, HintWithoutAPopupLeavesTheLevelPlayable) {
+  PlayedGame game;
+  game.StartLevel(1);
+  game.Tap("HintButton");
+  EXPECT_FALSE(game.Shows("HintPopup"));
+  game.Tap("Key");
+  EXPECT_TRUE(game.Shows("WinPopup"));
+}
+
+TEST(GameScreen, CountsOnAfterTheLastWinAndThenOffersThatLevelAgain) {
+  PlayedGame game({.frameRate = 30});
+  game.StartLevel(3);
+  game.Tap("Key");
+  game.Tap("HomeButton");
+  game.Run(210);
+  EXPECT_EQ(game.TextOf("Timer"), "TIME : 0") << "the popup covers the bar before it is seen";
+  EXPECT_FALSE(game.Shows("LosePopup"));
+  game.Tap("NextButton");
+  game.AwaitScreen();
+  EXPECT_EQ(game.TextOf("LevelTitle"), "LEVEL : 5");
+}
+
+TEST(GameScreen, BannerHoldsThenFadesAndStartsOverForANewLine) {
+  PlayedGame game;
+  game.StartLevel(0);
+  GameView& view = game.Get<GameView>("GameScreen");
+  const float& alpha = game.Get<CanvasGroup>("Notification").alpha;
+  view.ShowNoti("Hint");
+  game.Run(4);
+  EXPECT_THAT(alpha, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.9f)));
+  view.ShowNoti("Next");
+  game.Run(2.9);
+  view.ShowNoti("");
+  EXPECT_EQ(alpha, 1);
+  EXPECT_EQ(game.TextOf("Notification"), "Next");
+
+  game["Key"].SetPosition(game["Notification"].Position() - Vec2(0, 0.5f));
+  game.Tap("Key");
+  EXPECT_TRUE(game.Shows("WinPopup")) << "taps pass through the banner";
+  game.Run(3.2);
+  EXPECT_EQ(alpha, 0);
+}
+
+TEST(Menu, StoredLanguageOutsideTheTwelveShowsAsEnglish) {
+  for (const int stored : {-3, 12, 99}) {
+    Surroundings device;
+    device.preferences->SetInt("Language", stored);
+    PlayedGame game({}, device);
+    game.AwaitScreen();
+    game.Tap("Settings");
+    game.Run(0.5);
+    EXPECT_EQ(game.TextOf("Languages"), "English");
+    game.Tap("Languages");
+    game.Tap("French");
+    EXPECT_EQ(game.TextOf("LanguageLabel"), "Langue");
+  }
+}
+
+// Calls `look` on the menu and on the game screen, each with all its popups open.
+void VisitEveryScreen(PlayedGame& game, const std::function<void()>& look) {
+  game.AwaitScreen();
+  for (const char* panel : {"SettingsPanel", "UnlockPanel"}) game[panel].SetActive(true);
+  for (const char* popup : {Constants::GiftScene, Constants::UnlockAll, Constants::NotConnectScene}) {
+    PopupHelpers::Show(popup);
+  }
+  game.Run(0.5);
+  look();
+  for (const char* close : {"CloseOffline", "CloseUnlockAll", "CloseGift", "CloseSettings"}) game.Tap(close);
+  game.Tap(game.Tile(0));
+  game.AwaitScreen();
+  for (const char* popup : {"HintPopup", "WinPopup", "LosePopup"}) game[popup].SetActive(true);
+  game.Run(1.5);
+  look();
+}
+
+TEST(Layout, EveryLabelFitsInEveryLanguage) {
+  for (int language = 0; language < 12; ++language) {
+    Surroundings device;
+    device.preferences->SetInt("Language", language);
+    PlayedGame game({.frameRate = 30}, device);
+    VisitEveryScreen(game, [] {
+      for (Text* label : FindComponents<Text>()) {
+        const TextFit fit = label->Fit();
+        EXPECT_FALSE(fit.overflows || fit.lacksGlyphs) << label->text;
+      }
+    });
+  }
+}
+
+TEST(Layout, ButtonsStayOnTheScreenAndClearOfACutout) {
+  for (const float height : {960.f, 1080.f, 1260.f}) {
+    Screen::Resize({540, height}, {Box{{0, height - 50}, {200, height}}});
+    PlayedGame game({.frameRate = 30});
+    VisitEveryScreen(game, [&] {
+      const Box safe = Screen::SafeArea();
+      for (const Button* button : FindComponents<Button>()) {
+        const Box area = button->GetObject().WorldTransform() * Rect::AreaOf(button->GetObject());
+        EXPECT_TRUE(safe.Contains(Camera::WorldToScreen(area.min)) && safe.Contains(Camera::WorldToScreen(area.max)))
+            << button->GetObject().Path() << " at a height of " << height;
+      }
+    });
+  }
+  Screen::Resize(Screen::kDefaultSize);
+}
+
+}  // namespace
+}  // namespace Testing
