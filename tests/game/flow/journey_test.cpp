@@ -130,8 +130,8 @@ TEST_P(Journey, GoesThroughEveryScreenAndKeepsItsProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, Journey,
-                         testing::Values(Conditions{.frameRate = 30}, Conditions{}, Conditions{.frameRate = 144},
-                                         Conditions{.online = false}),
+                         testing::Values(Conditions{.frameRate = 30}, Conditions{},
+                                         Conditions{.frameRate = 144}, Conditions{.online = false}),
                          [](const auto& test) {
                            return fmt::format("{}{}At{}", test.param.ads ? "Ads" : "NoAds",
                                               test.param.online ? "" : "Offline", test.param.frameRate);

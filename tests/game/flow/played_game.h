@@ -13,8 +13,8 @@ struct Conditions {
   int frameRate = 60;
 };
 
-// Five levels, of which the third is withdrawn. In each, `Key` wins and `Trap` loses. The second has a progress
-// counter and a weight, and its hint has no text.
+// Five levels, of which the third is withdrawn. In each, `Key` wins and `Trap` loses. The second has a
+// progress counter and a weight, and its hint has no text.
 class PlayedGame : public Surroundings, public Stage {
  public:
   // The entry scene's first frame has run. With the surroundings of an earlier game it is a restart.

@@ -47,7 +47,8 @@ TEST(Transition, LeavesAPopupThatOpensDuringItOnTopAndClosable) {
 }
 
 TEST(GameScreen, LeavesOnlyOnceWhenAButtonBeatsTheReplayAfterALoss) {
-  for (const auto& [button, screen] : {std::pair{"LoseHomeButton", "MainScene"}, {"TryAgainButton", "GameScene"}}) {
+  for (const auto& [button, screen] :
+       {std::pair{"LoseHomeButton", "MainScene"}, {"TryAgainButton", "GameScene"}}) {
     PlayedGame game;
     game.StartLevel(0);
     game.Tap("Trap");
@@ -141,7 +142,7 @@ TEST(Layout, EveryLabelFitsInEveryLanguage) {
     VisitEveryScreen(game, [] {
       for (Text* label : FindComponents<Text>()) {
         const TextFit fit = label->Fit();
-        EXPECT_FALSE(fit.overflows || fit.lacksGlyphs) << label->text;
+        EXPECT_FALSE(fit.overflowed || fit.missingGlyph) << label->text;
       }
     });
   }
@@ -155,7 +156,8 @@ TEST(Layout, ButtonsStayOnTheScreenAndClearOfACutout) {
       const Box safe = Screen::SafeArea();
       for (const Button* button : FindComponents<Button>()) {
         const Box area = button->GetObject().WorldTransform() * Rect::AreaOf(button->GetObject());
-        EXPECT_TRUE(safe.Contains(Camera::WorldToScreen(area.min)) && safe.Contains(Camera::WorldToScreen(area.max)))
+        EXPECT_TRUE(safe.Contains(Camera::WorldToScreen(area.min)) &&
+                    safe.Contains(Camera::WorldToScreen(area.max)))
             << button->GetObject().Path() << " at a height of " << height;
       }
     });
