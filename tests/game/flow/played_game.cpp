@@ -32,8 +32,8 @@ name: Level
 SmallLevel: {hint: Try again}
 children:
 - {name: Room, sprite: places/indoors/living-room, order: -100}
-- {name: Key, at: [-2, -3], sprite: effects/coin, collider: fit, Click: {onComplete: [Level.OnWin()]}}
-- {name: Trap, at: [2, -3], sprite: effects/flame, collider: fit, Click: {onComplete: [Level.OnLose()]}}
+- {name: Key, at: [-2, -6], sprite: effects/coin, collider: fit, Click: {onComplete: [Level.OnWin()]}}
+- {name: Trap, at: [2, -6], sprite: effects/flame, collider: fit, Click: {onComplete: [Level.OnLose()]}}
 )";
 
 constexpr const char* kCatalogue = R"(
