@@ -13,6 +13,7 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
   schema.Field("picture", &SpriteRenderer::picture_);
   schema.Field("paint", &SpriteRenderer::paint_);
   schema.Field("color", &SpriteRenderer::color);
+  schema.Field("shadow", &SpriteRenderer::shadow_);
   schema.Field("scrollRate", &SpriteRenderer::scrollRate_);
   schema.Custom("size", [](SpriteRenderer& self, const Value& value, Reader& reader) {
     if (value.IsNull()) return;
@@ -25,7 +26,7 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
     }
   });
   schema.Shorthand("sprite", "picture");
-  for (const char* option : {"size", "paint", "color", "scrollRate"}) schema.Option(option);
+  for (const char* option : {"size", "paint", "color", "shadow", "scrollRate"}) schema.Option(option);
   schema.Action("SetPicture", &SpriteRenderer::SetPicture, [](SpriteRenderer& self, const Picture& picture) {
     self.later_.push_back(picture.Painted(self.paint_));
   });
@@ -35,6 +36,8 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
 
 void SpriteRenderer::OnLoaded() {
   SetPicture(picture_);
+  lastPosition_ = GetObject().localPosition;
+  restingScale_ = GetObject().localScale;
   material_ = GetObject().FindAbove<Material>();
 }
 
@@ -50,7 +53,19 @@ std::optional<Box> SpriteRenderer::Extent() const {
   return Fit(picture_) * picture_.Bounds();
 }
 
+void SpriteRenderer::DrawShadow(Painter& painter) {
+  const Object& object = GetObject();
+  const bool hasMoved = std::exchange(lastPosition_, object.localPosition) != object.localPosition;
+  if (hasMoved || Distance(object.localScale, restingScale_) > 0.01f) return;
+  // Pictures leave a small margin around what they show.
+  const Box box = object.WorldTransform() * *Extent();
+  const Box ground =
+      Box::Around({box.Centre().x, box.min.y + box.Size().y * 0.07f}, box.Size().x * Vec2(0.85f, 0.18f));
+  painter.Draw(shadow_, Stretch(shadow_.Bounds(), ground), Color().WithAlpha(color.a));
+}
+
 void SpriteRenderer::Draw(Painter& painter) {
+  if (shadow_ && picture_) DrawShadow(painter);
   const Affine toWorld = GetObject().WorldTransform() * Fit(picture_);
   if (!material_) return painter.Draw(picture_, toWorld, color);
   const double scrolled = material_->Scrolled() * scrollRate_;

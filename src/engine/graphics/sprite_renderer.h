@@ -34,6 +34,7 @@ class SpriteRenderer : public Drawable {
  private:
   // From the picture's units to the object's.
   Affine Fit(const Picture& picture) const;
+  void DrawShadow(Painter& painter);
 
   Picture picture_;
   Paints paint_;
@@ -42,6 +43,9 @@ class SpriteRenderer : public Drawable {
   std::optional<Vec2> size_;
   // What event lists will change the picture to.
   std::vector<Picture> later_;
+  // Lies under the picture while the object rests: not while it moves, nor at another scale than its first.
+  Picture shadow_;
+  Vec2 lastPosition_{0}, restingScale_{1};
   Ref<Material> material_;
   // How many times as fast as the material says it scrolls: less for what is far away.
   float scrollRate_ = 1;
