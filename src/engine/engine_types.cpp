@@ -7,6 +7,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/stand_in/ad_overlay.h"
 #include "engine/scene/type_table.h"
 #include "engine/ui/interface_types.h"
 
@@ -46,6 +47,7 @@ void AddEngineTypes(TypeTable& types) {
   types.Add<Material>("Material");
   types.Add<SpriteRenderer>("SpriteRenderer");
   AddColliderTypes(types);
+  types.Add<AdOverlay>("AdOverlay");
 }
 
 }  // namespace Engine

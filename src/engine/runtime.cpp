@@ -36,6 +36,7 @@ void Runtime::Step(Ticks elapsed) {
   // 1. What was asked for earlier and is ready now.
   SceneStack::Current().CarryOutRequests();
   Platform::Current().network->DeliverResponses();
+  Platform::Current().ads->BeginFrame();
   Platform::Current().sound->Advance(Time::RealDelta());
 
   // 2. First-frame steps.

@@ -13,6 +13,7 @@ struct ClockState {
   Ticks realNow = 0, realDelta = 0;
   int64_t frame = 0;
   float scale = 1;
+  bool isHeld = false;
   int targetFrameRate = 60;
 };
 
@@ -29,13 +30,14 @@ float Time::RealDelta() { return ToSeconds(State().realDelta); }
 int64_t Time::Frame() { return State().frame; }
 float Time::Scale() { return State().scale; }
 void Time::SetScale(float scale) { State().scale = std::max(scale, 0.0f); }
+void Time::SetHeld(bool held) { State().isHeld = held; }
 int Time::TargetFrameRate() { return State().targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = std::max(framesPerSecond, 1); }
 
 void Time::BeginFrame(Ticks elapsed) {
   ClockState& clock = State();
   clock.realDelta = elapsed;
-  clock.delta = std::llround(static_cast<double>(elapsed) * clock.scale);
+  clock.delta = clock.isHeld ? 0 : std::llround(static_cast<double>(elapsed) * clock.scale);
   clock.realNow += clock.realDelta;
   clock.now += clock.delta;
   ++clock.frame;

@@ -27,6 +27,8 @@ int64_t Frame();
 
 float Scale();
 void SetScale(float scale);
+// While it is held, game time stands still whatever the scale.
+void SetHeld(bool held);
 
 // What the window's loop aims for; 60 unless set.
 int TargetFrameRate();

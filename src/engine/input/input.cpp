@@ -55,6 +55,16 @@ void Input::BeginFrame() {
   pointer_.wasPressed = pointer_.isHeld && !wasHeld;
   pointer_.wasReleased = wasHeld && !pointer_.isHeld;
   pointer_.wasCancelled &= pointer_.wasReleased;
+
+  seenBefore_ = std::exchange(seen_, pointer_);
+  if (std::exchange(isWithheld_, false) && wasHeld) WithholdPointer();
+}
+
+void Input::WithholdPointer() {
+  isWithheld_ = true;
+  seen_ = {.position = seenBefore_.position,
+           .wasReleased = seenBefore_.isHeld,
+           .wasCancelled = seenBefore_.isHeld};
 }
 
 Vec2 PointerInWorld() { return Camera::ScreenToWorld(Pointer().position); }

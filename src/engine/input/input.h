@@ -32,7 +32,11 @@ class Input {
  public:
   static Input& Current();
 
-  const PointerState& Pointer() const { return pointer_; }
+  const PointerState& Pointer() const { return seen_; }
+  // For what lies over the game, such as an ad. Once the pointer is withheld, the game sees nothing of it for
+  // the rest of this frame and of this press, and a press that it had seen begin is cancelled.
+  const PointerState& ActualPointer() const { return pointer_; }
+  void WithholdPointer();
   bool IsKeyHeld(Key key) const;
   // The keys that went down in this frame, repeats included, and what was typed, in UTF-8.
   const std::vector<Key>& PressedKeys() const { return now_.keys; }
@@ -70,6 +74,8 @@ class Input {
   std::deque<PointerEvent> queue_;
   PointerEvent newest_{Vec2(0), false};
   PointerState pointer_;
+  PointerState seen_, seenBefore_;  // by the game, in this frame and in the last
+  bool isWithheld_ = false;
   Strokes now_, next_;
   std::vector<Key> heldKeys_;
 };

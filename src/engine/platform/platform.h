@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/audio/sound_output.h"
+#include "engine/platform/analytics.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/calendar.h"
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/stand_in/stand_in_ads.h"
 
 namespace Engine {
 
@@ -25,6 +27,8 @@ struct Platform {
   std::shared_ptr<Calendar> calendar = std::make_shared<SimulatedCalendar>();
   std::shared_ptr<Browser> browser = std::make_shared<SimulatedBrowser>();
   std::shared_ptr<SoundOutput> sound = std::make_shared<SilentOutput>();
+  std::shared_ptr<AdService> ads = std::make_shared<StandInAds>();
+  std::shared_ptr<Analytics> analytics = std::make_shared<LoggedAnalytics>();
   bool isMobile = false;  // a phone or a tablet
 };
 
