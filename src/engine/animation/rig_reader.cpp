@@ -13,11 +13,15 @@ class RigReader {
   RigReader(Rig& rig, Reader& reader) : rig_(rig), reader_(reader) {}
 
   void Extend(const Value& map) {
-    map.AllowOnly({"extends", "bones", "slots", "paint", "skins", "faces", "animations", "always", "start"});
+    map.AllowOnly(
+        {"extends", "bones", "slots", "paint", "skins", "wear", "faces", "animations", "always", "start"});
     ForEach(map, "bones", &RigReader::AddBone);
     ForEach(map, "slots", &RigReader::AddSlot);
     if (const Value* paints = map.Find("paint")) rig_.bare.Add({.paints = ReadAs<Paints>(*paints, reader_)});
     ForEach(map, "skins", &RigReader::AddSkin);
+    if (const Value* worn = map.Find("wear")) {
+      for (const Value& name : worn->List()) rig_.bare.Add(rig_.SkinNamed(name.Text()));
+    }
     ForEach(map, "faces", &RigReader::AddFace);
     ForEach(map, "animations", &RigReader::AddAnimation);
     if (const Value* always = map.Find("always"))
