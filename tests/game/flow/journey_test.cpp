@@ -1,6 +1,7 @@
 // One player's way through every screen.
 #include <gtest/gtest.h>
 
+#include "engine/ui/groups.h"
 #include "game/flow/played_game.h"
 
 namespace Testing {
@@ -11,6 +12,7 @@ void TakeTheGift(PlayedGame& game) {
   for (int visit = 0; visit < 2; ++visit) {
     game.Tap("Gift");
     game.Run(0.5);
+    EXPECT_EQ(game.Get<CanvasGroup>("Receive").alpha, visit == 0 ? 1 : 0.5f);
     game.Tap("Receive");
     game.SitThroughAd();
     EXPECT_EQ(game.preferences->GetInt("hnt"), 2);
@@ -113,6 +115,7 @@ TEST_P(Journey, GoesThroughEveryScreenAndKeepsItsProgress) {
     game.AwaitScreen();
     EXPECT_EQ(game.Scenes(), "MainScene");
     EXPECT_EQ(game.network->requested.empty(), !GetParam().ads);
+    EXPECT_EQ(game.adsSeen > 3, GetParam().ads);
   }
 
   PlayedGame game(GetParam(), device);
@@ -131,7 +134,8 @@ TEST_P(Journey, GoesThroughEveryScreenAndKeepsItsProgress) {
 
 INSTANTIATE_TEST_SUITE_P(Flow, Journey,
                          testing::Values(Conditions{.frameRate = 30}, Conditions{},
-                                         Conditions{.frameRate = 144}, Conditions{.online = false}),
+                                         Conditions{.frameRate = 144}, Conditions{.online = false},
+                                         Conditions{.ads = true}, Conditions{.ads = true, .frameRate = 144}),
                          [](const auto& test) {
                            return fmt::format("{}{}At{}", test.param.ads ? "Ads" : "NoAds",
                                               test.param.online ? "" : "Offline", test.param.frameRate);

@@ -70,7 +70,12 @@ void PlayedGame::Tap(Object& object) {
   Step(2);
 }
 
-void PlayedGame::SitThroughAd() {}
+void PlayedGame::SitThroughAd() {
+  if (!FindObject("FullScreenAd")) return;
+  if (Shows("RewardedAd")) Run(6);
+  Tap("CloseAd");
+  ++adsSeen;
+}
 
 void PlayedGame::AwaitScreen() {
   SitThroughAd();

@@ -40,6 +40,7 @@ class PlayedGame : public Surroundings, public Stage {
 
   const Conditions conditions;
   Hand hand{*this};
+  int adsSeen = 0;
 };
 
 }  // namespace Testing

@@ -59,6 +59,30 @@ TEST(GameScreen, LeavesOnlyOnceWhenAButtonBeatsTheReplayAfterALoss) {
   }
 }
 
+TEST(GameScreen, VideoClosedEarlyGivesNothing) {
+  for (const char* button : {"HintButton", "SkipButton"}) {
+    PlayedGame game({.ads = true});
+    game.StartLevel(0);
+    game.Tap(button);
+    game.Tap("CloseAd");
+    game.Run(1);
+    EXPECT_FALSE(game.Shows("HintPopup"));
+    EXPECT_EQ(game.Scenes(), "GameScene");
+  }
+}
+
+TEST(GameScreen, OfflineWithAdsShowsTheNoticeAndLetsTheSecondTryThrough) {
+  PlayedGame game({.ads = true, .online = false});
+  game.StartLevel(0);
+  game.Tap("HomeButton");
+  EXPECT_EQ(game.Scenes(), "GameScene NotConnectWifi");
+  game.Run(0.5);
+  game.Tap("CloseOffline");
+  game.Tap("HomeButton");
+  game.AwaitScreen();
+  EXPECT_EQ(game.Scenes(), "MainScene");
+}
+
 TEST(GameScreen, HintWithoutAPopupLeavesTheLevelPlayable) {
   PlayedGame game;
   game.StartLevel(1);
@@ -100,6 +124,40 @@ TEST(GameScreen, BannerHoldsThenFadesAndStartsOverForANewLine) {
   EXPECT_TRUE(game.Shows("WinPopup")) << "taps pass through the banner";
   game.Run(3.2);
   EXPECT_EQ(alpha, 0);
+}
+
+// The reward comes half a second after the video's end: time enough for a quick player to press something
+// else.
+TEST(Menu, LateRewardDoesNoHarm) {
+  const auto closeVideoAtItsEnd = [](PlayedGame& game, const char* button) {
+    game.Run(0.5);
+    game.Tap(button);
+    game.Run(5.05);
+    game.Tap("CloseAd");
+  };
+  PlayedGame game({.ads = true});
+  game.AwaitScreen();
+  game.Tap("Gift");
+  closeVideoAtItsEnd(game, "Receive");
+  game.Tap("CloseGift");
+  game.Run(22);  // until videos are offered again
+  EXPECT_EQ(game.Scenes(), "MainScene");
+
+  game.Tap(game.Tile(1));
+  closeVideoAtItsEnd(game, "Unlock");
+  game.Tap("Unlock");
+  game.Run(1);
+  EXPECT_EQ(game.Scenes(), "MainScene Loading");
+}
+
+TEST(Menu, PrivacyButtonShowsOnlyWithALink) {
+  for (const std::string link : {"", "muddles.example/privacy"}) {
+    PlayedGame game;
+    game.content.files["config/policy.yaml"] = fmt::format("_privacyPolicyLink: '{}'", link);
+    game.AwaitScreen();
+    game.Tap("Settings");
+    EXPECT_EQ(game.Shows("Privacy"), !link.empty());
+  }
 }
 
 TEST(Menu, StoredLanguageOutsideTheTwelveShowsAsEnglish) {
@@ -148,12 +206,14 @@ TEST(Layout, EveryLabelFitsInEveryLanguage) {
   }
 }
 
-TEST(Layout, ButtonsStayOnTheScreenAndClearOfACutout) {
+TEST(Layout, ButtonsStayClearOfEdgesCutoutAndAdBanner) {
   for (const float height : {960.f, 1080.f, 1260.f}) {
     Screen::Resize({540, height}, {Box{{0, height - 50}, {200, height}}});
-    PlayedGame game({.frameRate = 30});
+    PlayedGame game({.ads = true, .frameRate = 30});
     VisitEveryScreen(game, [&] {
-      const Box safe = Screen::SafeArea();
+      Box safe = Screen::SafeArea();
+      const Object& banner = game["AdStrip"];
+      safe.min.y = Camera::WorldToScreen(banner.WorldTransform() * Rect::AreaOf(banner).max).y;
       for (const Button* button : FindComponents<Button>()) {
         const Box area = button->GetObject().WorldTransform() * Rect::AreaOf(button->GetObject());
         EXPECT_TRUE(safe.Contains(Camera::WorldToScreen(area.min)) &&

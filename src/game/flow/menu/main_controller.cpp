@@ -101,6 +101,7 @@ void MainController::StartLevel() {
 }
 
 void MainController::PlayCurrentLevel() {
+  if (std::exchange(isLeaving, true)) return;
   PopupHelpers::PassParamPopup().SaveObject(Constants::LevelKey, currentLevel);
   PopupHelpers::LoadSceneWithLoaidng(Constants::GameScene, GetObject().GetScene());
 }

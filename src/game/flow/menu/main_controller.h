@@ -57,6 +57,7 @@ class MainController : public Component {
   Ref<Game::Scripts::Services::PlayerService> playerService;
   int currentLevel = 0;  // the catalogue index of the tile last pressed
   std::vector<Ref<LevelDisplay>> listLevelDisplay;
+  bool isLeaving = false;  // a video's reward comes late, and must not start a second transition
 };
 
 }  // namespace Halcyra::Scripts::SceneController::Main
