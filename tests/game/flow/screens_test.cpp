@@ -81,6 +81,7 @@ TEST(GameScreen, OfflineWithAdsShowsTheNoticeAndLetsTheSecondTryThrough) {
   game.Tap("HomeButton");
   game.AwaitScreen();
   EXPECT_EQ(game.Scenes(), "MainScene");
+  EXPECT_THAT(game.TakeErrors(), testing::Each(testing::HasSubstr("failed to load an ad")));
 }
 
 TEST(GameScreen, HintWithoutAPopupLeavesTheLevelPlayable) {
