@@ -13,3 +13,4 @@ esac
 scripts/build.sh "$preset"
 "$folder/bin/muddles-tools" check
 ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error --progress
+"$folder/bin/muddles-tools" walk --all

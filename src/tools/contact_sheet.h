@@ -12,6 +12,7 @@ namespace Tools {
 class ContactSheet {
  public:
   void Add(Engine::Bitmap picture, std::string caption);
+  bool IsEmpty() const { return cells_.empty(); }
   // Every cell is as large as the largest picture. With no `columns` the sheet comes out about 4:3. A
   // single picture is given as it is.
   Engine::Bitmap Compose(int columns = 0) const;

@@ -8,6 +8,7 @@
 #include "engine/platform/command_line.h"
 #include "tools/check.h"
 #include "tools/shot.h"
+#include "tools/walk/walk.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"check", "Loads every content file and reports every fault", Tools::Check},
     {"shot", "Renders scenes, templates, skeletons, pictures or sheets to a PNG", Tools::Shot},
+    {"walk", "Plays the walkthroughs of levels", Tools::Walk},
 };
 
 int Run(const std::vector<std::string>& arguments) {

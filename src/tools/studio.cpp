@@ -41,13 +41,6 @@ Languages LanguageNamed(const std::string& wanted) {
   throw std::runtime_error(fmt::format("--language: the game has no '{}'", wanted));
 }
 
-RuntimeSettings SettingsFor(Languages language) {
-  RuntimeSettings settings{.addTypes = Game::AddGameTypes};
-  settings.platform.preferences->SetInt(Localization::LanguageManager::kLanguageKey,
-                                        static_cast<int>(language));
-  return settings;
-}
-
 void StartServices(Object& root) {
   if (!Content::Exists(std::string(kEntry) + ".yaml")) return;
   const TypeTable& types = TypeTable::Current();
@@ -73,7 +66,14 @@ void ShowFigure(const std::string& rig, const Studio::Pose& pose) {
 
 }  // namespace
 
-Studio::Studio(const std::string& language) : runtime_(SettingsFor(LanguageNamed(language))) {
+RuntimeSettings SettingsInLanguage(const std::string& language) {
+  RuntimeSettings settings{.addTypes = Game::AddGameTypes};
+  settings.platform.preferences->SetInt(Localization::LanguageManager::kLanguageKey,
+                                        static_cast<int>(LanguageNamed(language)));
+  return settings;
+}
+
+Studio::Studio(const std::string& language) : runtime_(SettingsInLanguage(language)) {
   SetTextLanguage(LanguageTag(LanguageNamed(language)));
 }
 

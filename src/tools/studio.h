@@ -9,6 +9,9 @@
 
 namespace Tools {
 
+// For a run of the game. Throws unless `language` is the English name of one of the game's.
+Engine::RuntimeSettings SettingsInLanguage(const std::string& language);
+
 class Studio {
  public:
   // For a skeleton.
@@ -17,7 +20,6 @@ class Studio {
     std::string animation;
   };
 
-  // Throws unless `language` is the English name of one of the game's.
   explicit Studio(const std::string& language);
 
   // A scene, a template or a skeleton. Throws if it is faulty.

@@ -37,6 +37,7 @@ class SwitchedGoal : public Goal {
  public:
   static void Describe(Schema<SwitchedGoal>& schema);
 
+  bool IsActive() const { return isActive; }
   void DeActive() { isActive = false; }
 
  protected:

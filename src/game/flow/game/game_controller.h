@@ -27,6 +27,8 @@ class GameController : public Component {
   void PauseGame() {}
   void ResumeGame() {}
 
+  int timePlay = 200;  // the length of the countdown, in seconds
+
  protected:
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -46,7 +48,6 @@ class GameController : public Component {
 
   Ref<GameView> gameView;
   Ref<Object> parentLevel;
-  int timePlay = 200;  // seconds
 
   Ref<GameCore::BaseLevel> currentLevel;
   int level = 0;

@@ -1,0 +1,116 @@
+#include "tools/walk/trials.h"
+
+#include "engine/graphics/offscreen.h"
+#include "tools/walk/player.h"
+
+namespace Tools {
+
+using namespace Engine;
+
+namespace {
+
+// In seconds after a step, and after the level's end: the reaction shows, and no popup does yet.
+constexpr double kReaction = 0.7, kEnding = 0.85;
+constexpr double kThought = 0.3;
+// Long enough for the popup to open, and short of the replay that follows a loss.
+constexpr double kAftermath = 2;
+
+std::string_view Participle(Outcome outcome) { return outcome == Outcome::Win ? "won" : "lost"; }
+
+// One pass through the steps.
+class Pass {
+ public:
+  Pass(Trial& trial, bool recordsSteps)
+      : attempt(trial.settings), trial_(trial), recordsSteps_(recordsSteps) {}
+
+  void Run(const std::function<void(const std::string& label)>& beforeNeededStep) {
+    attempt.Wait(kThought);
+    Record("start");
+    int number = 0;
+    for (const Step& step : trial_.walkthrough.steps) {
+      const std::string label = fmt::format("{}. {}", ++number, step.text);
+      Explained(label, [&] {
+        if (step.IsNeeded() && player.Await(step)) beforeNeededStep(label);
+        Make(step, label);
+      });
+    }
+    Explained("end", [this] { AwaitEnding(); });
+  }
+
+  void Picture(std::string caption) {
+    if (trial_.sheet) trial_.sheet->Add(Photograph(), std::move(caption));
+  }
+
+  Attempt attempt;
+  Player player{attempt};
+
+ private:
+  void Explained(const std::string& label, const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const std::exception& failure) {
+      Picture("FAILED: " + label);
+      throw std::runtime_error(fmt::format("{}: {}", label, failure.what()));
+    }
+  }
+
+  void Make(const Step& step, const std::string& label) {
+    if (!player.Await(step)) {
+      if (!step.IsNeeded()) return;
+      throw std::runtime_error(
+          fmt::format("the level was {} before this step", Participle(*attempt.Ending())));
+    }
+    player.Make(step);
+    if (step.IsMove()) attempt.Wait(kReaction);
+    Record(label);
+    if (step.IsMove()) attempt.Wait(kThought);
+  }
+
+  void AwaitEnding() {
+    attempt.Wait(Player::kPatience);
+    if (!attempt.Ending()) throw std::runtime_error("the level is neither won nor lost");
+    const Outcome ending = *attempt.Ending();
+    if (ending != trial_.walkthrough.outcome)
+      throw std::runtime_error(fmt::format("the level was {}", Participle(ending)));
+    attempt.WatchEnding(kEnding);
+    Record(std::string(Participle(ending)));
+    attempt.WatchEnding(kAftermath);
+  }
+
+  void Record(const std::string& label) {
+    if (!recordsSteps_) return;
+    std::string entry = fmt::format("{:5.1f} s  {}", attempt.Elapsed(), label);
+    for (const std::string& line : attempt.TakeLines()) entry += fmt::format("  \"{}\"", line);
+    trial_.diary.push_back(entry);
+    Picture(label);
+  }
+
+  Trial& trial_;
+  bool recordsSteps_;
+};
+
+}  // namespace
+
+double Trial::PlayInOrder() {
+  Pass pass(*this, true);
+  pass.Run([](const std::string&) {});
+  const double seconds = pass.attempt.Elapsed();
+  if (walkthrough.outcome == Outcome::Win && seconds >= pass.attempt.Countdown() / 2.0) {
+    throw std::runtime_error(fmt::format("the win takes {:.0f} s, half the countdown or more", seconds));
+  }
+  return seconds;
+}
+
+void Trial::PlayHinted() {
+  Pass pass(*this, false);
+  pass.Run([&](const std::string& label) {
+    const Player::Hint hint = pass.player.AskForHint([&](const Player::Hint& open) {
+      if (open.isInScene) pass.Picture("hint for " + label);
+    });
+    diary.push_back(fmt::format("{}  <-  {}", label, hint.isInScene ? "(shown in the scene)" : hint.text));
+    if (hint.WasShown() == walkthrough.hasHints || pass.attempt.Ending()) return;
+    throw std::runtime_error(walkthrough.hasHints ? "the hint shows nothing" : "there is a hint after all");
+  });
+}
+
+}  // namespace Tools

@@ -1,0 +1,32 @@
+// `muddles-tools walk`: proves levels by playing their walkthroughs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/command_line.h"
+
+namespace Tools {
+
+struct WalkOptions {
+  std::string shots;  // a folder for the contact sheets; with none, nothing is drawn
+  std::string language = "English";
+  bool verbose = false;
+};
+
+struct CatalogueLevel {
+  int index = 0;
+  std::string folder;
+  // The folder stands in for it when the level's file cannot be read.
+  std::string className;
+};
+
+std::vector<CatalogueLevel> ListLevels();
+
+// Prints a line for each trial, ending in "ok" or "FAILED", and tells whether all were passed.
+bool WalkLevel(const CatalogueLevel& level, const WalkOptions& options,
+               const std::function<void(const std::string&)>& print);
+
+int Walk(Engine::CommandLine& line);
+
+}  // namespace Tools
