@@ -16,6 +16,7 @@
 #include "game/game_types.h"
 #include "tools/catalogue_check.h"
 #include "tools/content_kind.h"
+#include "tools/walk/walkthrough.h"
 #include "tools/word_check.h"
 
 namespace Tools {
@@ -76,6 +77,7 @@ class Checker {
     Try(name + ".yaml", [&] {
       const ContentKind kind = KindOf(name);
       if (name == kCatalogue) CheckCatalogue();
+      if (name.ends_with("/walk")) LoadWalkthroughs(name);
       if (kind == ContentKind::Scene) BuildObjects(LoadDocument(name)->List(), scene.Root());
       if (kind == ContentKind::Rig) Rig::Load(LoadDocument(name)->Scalar(name));
       // A template that others start from need not be whole by itself, and is checked as part of them.

@@ -62,6 +62,7 @@ class Pass {
     }
     player.Make(step);
     if (step.IsMove()) attempt.Wait(kReaction);
+    if (attempt.Ending()) attempt.WatchEnding(kEnding / 2);
     Record(label);
     if (step.IsMove()) attempt.Wait(kThought);
   }
