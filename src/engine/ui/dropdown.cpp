@@ -47,6 +47,7 @@ class Backdrop : public Component, public InterfaceTapHandler {
 void Dropdown::Describe(Schema<Dropdown>& schema) {
   schema.Base<Button>();
   schema.Field("options", &Dropdown::options);
+  schema.Field("rows", &Dropdown::rows_);
   schema.Field("listColor", &Dropdown::listColor_);
   schema.Field("markColor", &Dropdown::markColor_);
 }
@@ -106,7 +107,7 @@ void Dropdown::OnTap() {
   list_->order = TotalOrder(GetObject()) - TotalOrder(top) + kListOrder;
   list_->Add<Backdrop>().OnTapped = Bind(this, &Dropdown::Close);
 
-  const Box box = ListBox(top, kRowHeight * static_cast<float>(options.size()) + 2 * kRim);
+  const Box box = ListBox(top, kRowHeight * std::min(rows_, static_cast<float>(options.size())) + 2 * kRim);
   AddBox(AddRect(*list_, "Outline", {box.min - Vec2(5, 12), box.max + 5.f}).GetObject(), Darker(markColor_),
          kRadius + 5);
   AddBox(AddRect(*list_, "Sheet", box).GetObject(), listColor_, kRadius);

@@ -33,6 +33,7 @@ class Dropdown : public Button {
   void Close();
 
   int selected_ = 0;
+  float rows_ = 20;  // the most that show at once; half a row tells that there are more
   Color listColor_;
   Color markColor_{0.92f, 0.9f, 1};  // behind the chosen row
   Ref<Object> list_;

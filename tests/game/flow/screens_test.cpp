@@ -161,6 +161,18 @@ TEST(Menu, PrivacyButtonShowsOnlyWithALink) {
   }
 }
 
+TEST(Menu, LastLanguageCanBeChosenAboveTheAdBanner) {
+  PlayedGame game({.ads = true});
+  game.AwaitScreen();
+  game.Tap("Settings");
+  game.Run(0.5);
+  game.Tap("Languages");
+  game.hand.finger.Swipe(game.hand.OnScreen("Italian"), {0, 500});
+  game.Run(3);
+  game.Tap("Korean");
+  EXPECT_EQ(game.TextOf("Languages"), "Korean");
+}
+
 TEST(Menu, StoredLanguageOutsideTheTwelveShowsAsEnglish) {
   for (const int stored : {-3, 12, 99}) {
     Surroundings device;
