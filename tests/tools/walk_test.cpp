@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "engine/scene/content.h"
+#include "engine/scene/type_table.h"
+#include "game/gameplay/base_level.h"
 #include "support/temporary_folder.h"
 #include "tools/walk/processes.h"
 
@@ -100,6 +102,51 @@ TEST(Walk, WantsAWin) {
   EXPECT_THAT(Walk("BaseLevel:", "- {name: Trap, collider: 2, Click: {onComplete: [Level.OnLose()]}}",
                    "- {name: trap, outcome: lose, steps: [tap Trap]}"),
               ElementsAre(EndsWith(" ok"), EndsWith("has no walkthrough that wins FAILED")));
+}
+
+// Its hint is a text, or whatever `onHint` does.
+struct HintingLevel : GameCore::BaseLevel {
+  static void Describe(Schema<HintingLevel>& schema) {
+    schema.Base<BaseLevel>();
+    schema.Field("text", &HintingLevel::text);
+    schema.Field("onHint", &HintingLevel::onHint);
+  }
+  void Hint() override {
+    OnShowHint(text);
+    onHint();
+  }
+
+  std::string text;
+  EventList onHint;
+};
+
+TEST(Walk, AsksForHintsClosesThemAndPicturesThePlay) {
+  const TemporaryFolder shots;
+  const WalkOptions options{.shots = shots.Path(), .verbose = true, .addTypes = [](TypeTable& types) {
+                              Game::AddGameTypes(types);
+                              types.Add<HintingLevel>("HintingLevel");
+                            }};
+  const std::string objects = R"(
+- {name: Bell, at: [3, 0], collider: 2, Click: {onComplete: [Door.Show()]}}
+- {name: Door, active: false, collider: 2, Click: {onComplete: [Level.OnWin()]}}
+- {name: Ring, active: false, sprite: effects/star}
+- {name: Poster, active: false, sprite: effects/star, collider: 9, ClickSpawn: {onClicked: [Poster.Hide()]}}
+- {name: Glass, active: false, sprite: effects/star, collider: {size: 9, blocker: true}})";
+  const std::string cases[][3] = {
+      {"text: Ring first", "true", "1. tap Bell  <-  Ring first"},
+      {"text: Ring first", "true", "hinted ok"},
+      {"onHint: Ring.Show()", "true", "hinted ok"},
+      {"onHint: Poster.Show()", "true", "hinted ok"},
+      {"onHint: Glass.Show()", "true", "hinted: 1. tap Bell: Bell is covered by Glass FAILED"},
+      {"", "true", "hinted: 1. tap Bell: the hint shows nothing FAILED"},
+      {"text: Ring first", "false", "there is a hint after all FAILED"},
+  };
+  for (const auto& [hint, hasHints, line] : cases) {
+    const std::string walk =
+        "- {name: win, outcome: win, hints: " + hasHints + ", steps: [tap Bell, tap Door]}";
+    EXPECT_THAT(Walk("HintingLevel: {" + hint + "}", objects, walk, options), Contains(EndsWith(line)));
+  }
+  EXPECT_FALSE(std::filesystem::is_empty(shots.Path()));
 }
 
 TEST(RunInProcesses, FailsWhenATaskFailsOrIsKilled) {

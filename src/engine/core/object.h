@@ -16,6 +16,8 @@ class Scene;
 
 class Object final : public Entity {
  public:
+  static constexpr const char* kUntagged = "Untagged";
+
   ~Object() override;
 
   // A new, empty object in the active scene.
@@ -25,7 +27,7 @@ class Object final : public Entity {
   void Destroy();
 
   std::string name;
-  std::string tag = "Untagged";
+  std::string tag = kUntagged;
   int layer = 0;
   // Added to the parent's. Higher is in front, for drawing and for the pointer alike.
   int order = 0;

@@ -159,6 +159,7 @@ Aim AimToDrop(Object& object) {
   const DropArea* area = object.Find<DropArea>();
   if (area || object.Find<DropAreaChangeSkin>()) {
     const std::string& name = area && !area->CustomTag().empty() ? area->CustomTag() : object.tag;
+    if (name == Object::kUntagged) return Blocked(object, "has no tag by which an item could find it");
     return AimAtCollider(object, kSmallestCollider, [&](Vec2 point) -> const Object* {
       const Collider* zone = FindZone(point, name, ZoneNames::CustomTagsAndTags);
       return zone ? &zone->GetObject() : nullptr;

@@ -24,6 +24,7 @@ constexpr int kPlentyOfHints = 1000;
 
 RuntimeSettings RuntimeSettingsFor(const Attempt::Settings& settings) {
   RuntimeSettings runtime = SettingsInLanguage(settings.language);
+  runtime.addTypes = settings.addTypes;
   runtime.seed = settings.seed;
   return runtime;
 }

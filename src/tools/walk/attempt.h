@@ -19,6 +19,7 @@ class Attempt {
   struct Settings {
     int levelIndex = 0;
     std::string language = "English";
+    std::function<void(Engine::TypeTable&)> addTypes;
     uint64_t seed = 1;
     // In place of the game screen's own, in seconds.
     std::optional<int> countdown;

@@ -44,7 +44,7 @@ bool Judge(const CatalogueLevel& level, const Walkthrough& walkthrough, std::str
            const WalkOptions& options, const Print& print, const std::function<std::string(Trial&)>& play) {
   const std::string title =
       fmt::format("{} {}{}{}", level.className, walkthrough.name, manner.empty() ? "" : " ", manner);
-  Trial trial{{level.index, options.language}, walkthrough};
+  Trial trial{{level.index, options.language, options.addTypes}, walkthrough};
   if (!options.shots.empty()) trial.sheet.emplace();
 
   bool isPassed = true;

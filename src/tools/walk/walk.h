@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/command_line.h"
+#include "game/game_types.h"
 
 namespace Tools {
 
@@ -12,6 +13,7 @@ struct WalkOptions {
   std::string shots;  // a folder for the contact sheets; with none, nothing is drawn
   std::string language = "English";
   bool verbose = false;
+  std::function<void(Engine::TypeTable&)> addTypes = Game::AddGameTypes;
 };
 
 struct CatalogueLevel {
