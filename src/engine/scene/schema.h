@@ -70,6 +70,18 @@ class Schema {
     });
   }
 
+  // Like Field and Text, but content must give a value that is not empty.
+  template <class F, class Owner>
+  void Required(std::string name, F Owner::*member) {
+    Field(std::move(name), member);
+    info_.fields.back().isRequired = true;
+  }
+  template <class F, class Owner>
+  void RequiredText(std::string name, F Owner::*member) {
+    Text(std::move(name), member);
+    info_.fields.back().isRequired = true;
+  }
+
   // A field that `read(T&, const Value&, Reader&)` takes in its own way.
   template <class Function>
   void Custom(std::string name, Function read) {

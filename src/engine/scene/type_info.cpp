@@ -5,6 +5,11 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+bool IsGiven(const Value* value) { return value && !(value->text.empty() && value->items.empty()); }
+
+}  // namespace
 
 // Both searches go backwards, so that what a type lists hides what it inherits under the same name.
 
@@ -15,6 +20,10 @@ void TypeInfo::ReadFields(void* target, const Value& map, Reader& reader) const 
       if (field == fields.rend()) entry.Fail(fmt::format("unknown field '{}'", entry.key));
       field->read(target, entry, reader);
     });
+  }
+  for (const Field& field : fields) {
+    if (!field.isRequired || IsGiven(map.Find(field.name))) continue;
+    reader.Try(map, [&] { map.Fail(fmt::format("the field '{}' is required", field.name)); });
   }
 }
 
@@ -30,6 +39,7 @@ void TypeInfo::Inherit(const TypeInfo& base, void* (*toBase)(void*)) {
     fields.push_back({field.name, [&field, toBase](void* target, const Value& value, Reader& reader) {
                         field.read(toBase(target), value, reader);
                       }});
+    fields.back().isRequired = field.isRequired;
   }
   for (const Action& action : base.actions) {
     const auto bind = [&action, toBase](void* target, std::span<const Value> arguments,

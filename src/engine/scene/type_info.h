@@ -17,6 +17,7 @@ struct TypeInfo {
   struct Field {
     std::string name;
     std::function<void(void* target, const Value&, Reader&)> read;
+    bool isRequired = false;
   };
   struct Action {
     std::string name;
