@@ -5,6 +5,8 @@
 #include "game/flow/flow_types.h"
 #include "game/foundation/foundation_types.h"
 #include "game/gameplay/gameplay_types.h"
+#include "game/levels/pack1/pack1_types.h"
+#include "game/levels/pack2/pack2_types.h"
 #include "game/localization/localization_types.h"
 #include "game/services/service_types.h"
 
@@ -17,6 +19,8 @@ void AddGameTypes(Engine::TypeTable& types) {
   AddAdsTypes(types);
   AddGameplayTypes(types);
   AddFlowTypes(types);
+  AddPack1Types(types);
+  AddPack2Types(types);
 }
 
 }  // namespace Game

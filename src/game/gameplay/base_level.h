@@ -86,11 +86,10 @@ class BaseLevel : public Component {
     ForEach(deactivateOnEnd, lists...);
   }
 
-  // Makes `completion` the goals' OnComplete, and passes the notifications too.
+  // Makes `completion` the goals' OnComplete. They say their lines only if they are passed notifications.
   template <class Level, class... Lists>
   void WireCompletion(void (Level::*completion)(), const Lists&... lists) {
     ForEach([&](auto goal) { goal->OnComplete = Bind(static_cast<Level*>(this), completion); }, lists...);
-    PassNotifications(lists...);
   }
 
   // Not before the first-frame step: the goals get a copy of what OnNotiShow holds now.
