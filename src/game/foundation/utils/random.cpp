@@ -1,0 +1,62 @@
+#include "game/foundation/utils/random.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+#include "engine/core/run_local.h"
+
+namespace Corvel::Utils::Utils {
+namespace {
+
+struct UtilsRandom : TimeSeededRandom {};
+
+// Takes the first part off `text`. Blanks may stand around its number.
+int TakeNumber(std::string_view& text, std::string_view separators) {
+  text.remove_prefix(std::min(text.find_first_not_of(separators), text.size()));
+  std::string_view part = text.substr(0, text.find_first_of(separators));
+  text.remove_prefix(part.size());
+  while (part.starts_with(' ')) part.remove_prefix(1);
+  while (part.ends_with(' ')) part.remove_suffix(1);
+
+  int number = 0;
+  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+  if (error != std::errc() || end != part.data() + part.size()) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", part));
+  }
+  return number;
+}
+
+}  // namespace
+
+RandomStream& Rand() { return RunLocal<UtilsRandom>(); }
+
+int GetRandomFormDistance(std::string_view text, std::string_view separators) {
+  try {
+    const int min = TakeNumber(text, separators);
+    return GetRandomFormDistance(min, TakeNumber(text, separators));
+  } catch (const std::invalid_argument& error) {
+    Log::Error("GetRandomFormDistance Error:{}", error.what());
+    return 0;
+  }
+}
+
+int RandomByProbs(std::span<const float> probs) {
+  const int count = static_cast<int>(probs.size());
+  float value = std::accumulate(probs.begin(), probs.end(), 0.f) * Random().Real(0, 1);
+  for (int i = 0; i < count; ++i) {
+    if (value < probs[i]) return i;
+    value -= probs[i];
+  }
+  return count - 1;
+}
+
+Vec3 RandomPositionAroundPos(Vec3 position, float radius) {
+  const float distance = radius * std::sqrt(Random().Real(0, 1));  // the root keeps the middle from crowding
+  const float angle = Random().Real(0, 360) / kDegreesPerRadian;
+  return position + Vec3(std::cos(angle), std::sin(angle), 0) * distance;
+}
+
+}  // namespace Corvel::Utils::Utils
