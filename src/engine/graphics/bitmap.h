@@ -28,6 +28,14 @@ inline Pixel Premultiplied(std::uint32_t straight) {
   return alpha << 24 | Faded(straight & 0xFFFFFF, alpha + 1);
 }
 
+// And back.
+inline std::uint32_t Straight(Pixel pixel) {
+  const std::uint32_t alpha = pixel >> 24;
+  if (alpha == 0 || alpha == 255) return pixel;
+  const auto channel = [&](int shift) { return (pixel >> shift & 0xFF) * 255 / alpha << shift; };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = 0)

@@ -38,9 +38,22 @@ Bitmap PaintOffscreen(const Box& view, Vec2 size, const std::function<void(Paint
 
 void WritePng(const Bitmap& bitmap, const std::string& path) {
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-  if (IMG_SavePNG(ViewAsSurface(bitmap).get(), path.c_str()) != 0) {
+  Bitmap straight = bitmap;
+  for (Pixel& pixel : straight.pixels) pixel = Straight(pixel);
+  if (IMG_SavePNG(ViewAsSurface(straight).get(), path.c_str()) != 0) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
   }
+}
+
+Bitmap DecodePng(const std::string& bytes) {
+  const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  const SdlHandle<SDL_Surface> image(IMG_LoadPNG_RW(stream.get()));
+  if (!image) throw std::runtime_error(fmt::format("not a PNG picture: {}", SDL_GetError()));
+  Bitmap bitmap(image->w, image->h);
+  SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(image.get(), nullptr, ViewAsSurface(bitmap).get(), nullptr);
+  for (Pixel& pixel : bitmap.pixels) pixel = Premultiplied(pixel);
+  return bitmap;
 }
 
 }  // namespace Engine

@@ -16,7 +16,9 @@ Bitmap Photograph();
 // What `draw` paints within the world's box `view`, as an opaque bitmap of `size` pixels.
 Bitmap PaintOffscreen(const Box& view, Vec2 size, const std::function<void(Painter&)>& draw);
 
-// The bitmap must be opaque. Makes the folder if need be, and throws if the file cannot be written.
+// Makes the folder if need be, and throws if the file cannot be written.
 void WritePng(const Bitmap& bitmap, const std::string& path);
+// Throws if the bytes are no PNG.
+Bitmap DecodePng(const std::string& bytes);
 
 }  // namespace Engine

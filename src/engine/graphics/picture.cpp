@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "engine/graphics/art/flatten.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/scene/value.h"
 
 namespace Engine {
 
 struct Picture::Look {
-  const Symbol& symbol;
+  const Symbol* symbol;  // null for a bitmap
   Paints paints;
+  std::shared_ptr<const Bitmap> bitmap;
 };
 
 namespace {
@@ -39,7 +41,7 @@ Picture::Picture(const Symbol& symbol, Paints paints) {
   if (same != looks.end()) {
     look_ = same->lock();
   } else {
-    look_ = std::make_shared<Look>(Look{symbol, std::move(paints)});
+    look_ = std::make_shared<Look>(Look{&symbol, std::move(paints)});
     looks.push_back(look_);
   }
 }
@@ -48,30 +50,40 @@ Picture Picture::Load(std::string_view name, std::string_view fromFolder, const 
   return Picture(FindSymbol(name, fromFolder), paints);
 }
 
+Picture Picture::FromBitmap(std::shared_ptr<const Bitmap> bitmap) {
+  Picture picture;
+  if (!bitmap || bitmap->pixels.empty()) return picture;
+  picture.look_ = std::make_shared<Look>(Look{.bitmap = std::move(bitmap)});
+  return picture;
+}
+
+const Bitmap* Picture::Pixels() const { return look_ ? look_->bitmap.get() : nullptr; }
+
 Picture Picture::Painted(const Paints& paints) const {
-  if (!look_ || paints.empty()) return *this;
+  if (!look_ || Pixels() || paints.empty()) return *this;
   Paints merged = paints;
   merged.insert(look_->paints.begin(), look_->paints.end());
-  return Picture(look_->symbol, std::move(merged));
+  return Picture(*look_->symbol, std::move(merged));
 }
 
 const std::string& Picture::Name() const {
   static const std::string none;
-  return look_ ? look_->symbol.name : none;
+  return look_ && !Pixels() ? look_->symbol->name : none;
 }
 
 Box Picture::Bounds() const {
   if (!look_) return {};
-  const Box& box = look_->symbol.viewBox;
+  if (Pixels()) return {Vec2(0), Pixels()->Size() / kSvgUnitsPerUnit};
+  const Box& box = look_->symbol->viewBox;
   return {Vec2(box.min.x, -box.max.y) / kSvgUnitsPerUnit, Vec2(box.max.x, -box.min.y) / kSvgUnitsPerUnit};
 }
 
 std::string Picture::ToSvg(int width, int height) const {
-  const Box& box = look_->symbol.viewBox;
+  const Box& box = look_->symbol->viewBox;
   const Vec2 scale = Vec2(width, height) / box.Size();
   return fmt::format(
       R"svg(<svg width="{}" height="{}"><g transform="scale({} {}) translate({} {})">{}</g></svg>)svg", width,
-      height, scale.x, scale.y, -box.min.x, -box.min.y, Flatten(look_->symbol, look_->paints).body);
+      height, scale.x, scale.y, -box.min.x, -box.min.y, Flatten(*look_->symbol, look_->paints).body);
 }
 
 void ReadPlain(const Value& value, Picture& out) {

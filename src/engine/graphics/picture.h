@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+struct Bitmap;
 struct Symbol;
 
 class Picture {
@@ -21,6 +22,9 @@ class Picture {
   // Throws for an unknown picture or a malformed sheet.
   static Picture Load(std::string_view name, std::string_view fromFolder = {}, const Paints& paints = {});
 
+  // Pixels in place of vector art, 100 to a unit, with the pivot at the bottom left. It has no name.
+  static Picture FromBitmap(std::shared_ptr<const Bitmap> bitmap);
+
   // The same art with `paints` over its own. Paints that it does not use are ignored.
   Picture Painted(const Paints& paints) const;
 
@@ -29,7 +33,9 @@ class Picture {
   const std::string& Name() const;
   // In units about the pivot, y up.
   Box Bounds() const;
-  // A self-contained document that stretches Bounds() over that many pixels.
+  // Null for vector art.
+  const Bitmap* Pixels() const;
+  // Of vector art: a self-contained document that stretches Bounds() over that many pixels.
   std::string ToSvg(int width, int height) const;
 
   // Pictures of one symbol and the same paints are equal, and share their rasters.

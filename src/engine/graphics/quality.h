@@ -1,4 +1,5 @@
-// How carefully pictures are resampled where they are drawn turned or off their own size.
+// How carefully the GPU resamples pictures that are turned or off their own size. A picture keeps the level at
+// which it was first drawn.
 #pragma once
 
 #include "engine/core/run_local.h"

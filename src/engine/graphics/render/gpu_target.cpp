@@ -1,5 +1,7 @@
 #include "engine/graphics/render/gpu_target.h"
 
+#include "engine/graphics/quality.h"
+
 namespace Engine {
 namespace {
 
@@ -7,6 +9,16 @@ SDL_BlendMode PremultipliedOver() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_ScaleMode ScaleModeOf(const GraphicsQuality& quality) {
+  if (quality.level <= 0) return SDL_ScaleModeNearest;
+  return quality.level == 1 ? SDL_ScaleModeLinear : SDL_ScaleModeBest;
+}
+
+SDL_Color ToSdl(Pixel pixel) {
+  const auto channel = [&](int shift) { return static_cast<Uint8>(pixel >> shift); };
+  return {channel(16), channel(8), channel(0), channel(24)};
 }
 
 }  // namespace
@@ -42,7 +54,7 @@ SDL_Texture* GpuTarget::TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
                                     bitmap->width, bitmap->height));
     SDL_UpdateTexture(texture.get(), nullptr, bitmap->pixels.data(), bitmap->width * 4);
     SDL_SetTextureBlendMode(texture.get(), PremultipliedOver());
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.get(), ScaleModeOf(GraphicsQuality::Current()));
   }
   return texture.get();
 }

@@ -37,11 +37,21 @@ bool IsSolid(const SDL_Surface& image) {
   return seams <= image.w * image.h / 16;
 }
 
+std::shared_ptr<Bitmap> Resampled(const Bitmap& source, int width, int height) {
+  auto bitmap = std::make_shared<Bitmap>(width + 2, height + 2);
+  const SDL_Rect inner{1, 1, width, height};
+  SDL_SoftStretchLinear(ViewAsSurface(source).get(), nullptr, ViewAsSurface(*bitmap).get(), &inner);
+  return bitmap;
+}
+
 Raster Rasterise(const Picture& picture, Vec2 scale, bool large) {
   const Vec2 size = picture.Bounds().Size() * scale * (large ? 1 : kFineness);
   const auto whole = [](float side) {
     return static_cast<int>(std::clamp(std::ceil(side - 0.01f), 1.f, kLongestSide));
   };
+  if (const Bitmap* pixels = picture.Pixels()) {
+    return {Resampled(*pixels, whole(size.x), whole(size.y)), scale, large, false};
+  }
   const std::string svg = picture.ToSvg(whole(size.x), whole(size.y));
   const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
   // The bytes of a pixel are red, green, blue and a straight alpha.
