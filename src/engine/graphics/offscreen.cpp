@@ -40,7 +40,7 @@ void WritePng(const Bitmap& bitmap, const std::string& path) {
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
   Bitmap straight = bitmap;
   for (Pixel& pixel : straight.pixels) pixel = Straight(pixel);
-  if (IMG_SavePNG(ViewAsSurface(straight).get(), path.c_str()) != 0) {
+  if (IMG_SavePNG(ViewAsSurface(straight, SDL_PIXELFORMAT_ARGB8888).get(), path.c_str()) != 0) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
   }
 }
@@ -51,7 +51,7 @@ Bitmap DecodePng(const std::string& bytes) {
   if (!image) throw std::runtime_error(fmt::format("not a PNG picture: {}", SDL_GetError()));
   Bitmap bitmap(image->w, image->h);
   SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(image.get(), nullptr, ViewAsSurface(bitmap).get(), nullptr);
+  SDL_BlitSurface(image.get(), nullptr, ViewAsSurface(bitmap, SDL_PIXELFORMAT_ARGB8888).get(), nullptr);
   for (Pixel& pixel : bitmap.pixels) pixel = Premultiplied(pixel);
   return bitmap;
 }

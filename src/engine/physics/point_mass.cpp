@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/overlaps.h"
 #include "engine/physics/space.h"
 #include "engine/scene/schema.h"
 
@@ -29,10 +30,9 @@ void PointMass::Describe(Schema<PointMass>& schema) {
 void PointMass::OnValidate(Validation& validation) const { validation.Require(mass > 0, "a mass must be above 0"); }
 
 void PointMass::OnAnimate() {
-  constexpr Ticks kStep = kTicksPerSecond / 50;
-  while (IsLive() && Time::Now() - steppedTo_ >= kStep) {
-    steppedTo_ += kStep;
-    Move(ToSeconds(kStep));
+  while (IsLive() && Time::Now() - steppedTo_ >= kOverlapStep) {
+    steppedTo_ += kOverlapStep;
+    Move(ToSeconds(kOverlapStep));
     ReportVolumes();
   }
 }
