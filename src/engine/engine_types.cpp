@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/stand_in/ad_overlay.h"
+#include "engine/physics/point_mass.h"
 #include "engine/scene/type_table.h"
 #include "engine/ui/interface_types.h"
 
@@ -48,6 +49,8 @@ void AddEngineTypes(TypeTable& types) {
   types.Add<SpriteRenderer>("SpriteRenderer");
   AddColliderTypes(types);
   types.Add<AdOverlay>("AdOverlay");
+  types.Add<PointMass>("PointMass");
+  types.Add<TriggerVolume>("TriggerVolume");
 }
 
 }  // namespace Engine

@@ -7,8 +7,10 @@
 
 #include "engine/platform/command_line.h"
 #include "tools/check.h"
+#include "tools/language_panel.h"
 #include "tools/shot.h"
 #include "tools/walk/walk.h"
+#include "tools/words.h"
 
 namespace {
 
@@ -23,12 +25,15 @@ constexpr Subcommand kSubcommands[] = {
     {"check", "Loads every content file and reports every fault", Tools::Check},
     {"shot", "Renders scenes, templates, skeletons, pictures or sheets to a PNG", Tools::Shot},
     {"walk", "Plays the walkthroughs of levels", Tools::Walk},
+    {"words", "Shows or edits the list of texts to translate", Tools::Words},
+    {"translate", "Fills the word database from a web translation service", Tools::TranslateWords},
+    {"language-test", "Opens a window that looks texts up in any language", Tools::LanguageTest},
 };
 
 int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty() || arguments[0] == "--help" || arguments[0] == "-h") {
     fmt::print("Usage: muddles-tools SUBCOMMAND [--help] ...\n\n");
-    for (const Subcommand& each : kSubcommands) fmt::print("  {:<12}{}\n", each.name, each.summary);
+    for (const Subcommand& each : kSubcommands) fmt::print("  {:<15}{}\n", each.name, each.summary);
     return arguments.empty() ? 1 : 0;
   }
   for (const Subcommand& each : kSubcommands) {

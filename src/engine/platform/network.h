@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -60,6 +61,9 @@ class SimulatedNetwork : public Network {
 
   std::vector<std::shared_ptr<WebRequest>> pending_;
 };
+
+// Makes any text fit to be one value of a query.
+std::string EscapeForUrl(std::string_view text);
 
 // The machine's own network. Certificates are checked.
 std::unique_ptr<Network> OpenSystemNetwork();

@@ -12,7 +12,8 @@ Platform Platform::OfThisMachine(const std::string& dataFolder) {
           .network = OpenSystemNetwork(),
           .calendar = std::make_shared<SystemCalendar>(),
           .browser = std::make_shared<SystemBrowser>(),
-          .sound = OpenSoundDevice()};
+          .sound = OpenSoundDevice(),
+          .measureDevice = Device::OfThisMachine};
 }
 
 }  // namespace Engine

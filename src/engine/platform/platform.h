@@ -2,6 +2,7 @@
 // that a run can be repeated; a test that wants to watch or steer a part puts its own in.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/analytics.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/calendar.h"
+#include "engine/platform/device.h"
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/stand_in/stand_in_ads.h"
@@ -29,6 +31,8 @@ struct Platform {
   std::shared_ptr<SoundOutput> sound = std::make_shared<SilentOutput>();
   std::shared_ptr<AdService> ads = std::make_shared<StandInAds>();
   std::shared_ptr<Analytics> analytics = std::make_shared<LoggedAnalytics>();
+  // Asked when needed, since the graphics figures are known only once the window is open.
+  std::function<Device()> measureDevice = [] { return Device(); };
   bool isMobile = false;  // a phone or a tablet
 };
 

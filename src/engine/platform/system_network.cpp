@@ -159,6 +159,14 @@ class SystemNetwork : public Network {
 
 }  // namespace
 
+std::string EscapeForUrl(std::string_view text) {
+  if (text.empty()) return "";  // the library takes a length of 0 for "up to the terminator"
+  const std::unique_ptr<char, void (*)(void*)> escaped(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+  if (!escaped) throw std::bad_alloc();
+  return escaped.get();
+}
+
 std::unique_ptr<Network> OpenSystemNetwork() { return std::make_unique<SystemNetwork>(); }
 
 }  // namespace Engine

@@ -7,18 +7,20 @@
 #include <limits>
 #include <memory>
 
+#include "engine/platform/platform.h"
+
 namespace Corvel::Utils {
 namespace {
 
 using namespace std::chrono;
 
-// How far the device's clock is ahead of UTC at that reading, summer time included.
+// How far the device's clock is ahead of UTC at that local reading, summer time included.
 TimeSpan ZoneOffset(const DateTime& time) {
   const std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
   const auto moment = static_cast<UDate>(floor<milliseconds>(time.sinceEpoch).count());
   int32_t standard = 0, summer = 0;
   UErrorCode status = U_ZERO_ERROR;
-  zone->getOffset(moment, time.kind != DateTime::Kind::Utc, standard, summer, status);
+  zone->getOffset(moment, /*local=*/true, standard, summer, status);
   return milliseconds(standard + summer);
 }
 
@@ -28,11 +30,12 @@ DateTime DateTime::On(int year, unsigned month, unsigned day) {
   return {sys_days(std::chrono::year(year) / month / day).time_since_epoch()};
 }
 
-DateTime DateTime::UtcNow() { return {floor<TimeSpan>(system_clock::now().time_since_epoch()), Kind::Utc}; }
+DateTime DateTime::UtcNow() {
+  return {milliseconds(Platform::Current().calendar->UnixMilliseconds()), Kind::Utc};
+}
 
 DateTime DateTime::LocalNow() {
-  const DateTime now = UtcNow();
-  return {now.sinceEpoch + ZoneOffset(now), Kind::Local};
+  return {UtcNow().sinceEpoch + seconds(Platform::Current().calendar->UtcOffsetSeconds()), Kind::Local};
 }
 
 std::optional<DateTime> DateTime::Parse(const std::string& text, const std::string& pattern) {

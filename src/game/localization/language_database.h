@@ -48,6 +48,22 @@ class LanguageDatabase {
   // To change the words. The reference is good until the next Find.
   std::vector<Word>& GetDB();
 
+  // The translator's list. Adding a text again moves it to the end, to be translated anew.
+  void Add(LanguageData d);
+  // A finished entry takes its word along. When that leaves one entry, every word is dropped. False, and no
+  // change, for an index outside the list.
+  bool Remove(int index);
+  // The entries before this index are translated.
+  int FinishedCount() const { return successfullDownloaded; }
+
+  // Has the scene's Translate component work through the rest of the list. `callback` runs only if there is
+  // none.
+  void Translate(const Callback<>& callback = nullptr);
+  // That component's steps for a finished entry. The word's key is `text` in lower case.
+  void ResetWord(const std::string& text);
+  void AddTranslation(const std::string& text, WordTranslation translation);
+  void OnTranslated();
+
   Languages sourceLanguage = Languages::English;
 
  private:

@@ -45,11 +45,13 @@ LanguageDatabase LanguageDatabase::FromJson(std::string_view text) {
     if (isWord) result.database.push_back(ReadWord(parsed));
     return !isWord;
   });
-  if (rest.at("database") != Json::array()) throw std::runtime_error("\"database\" must be a list of words");
+  if (!rest.contains("data") || !rest.contains("database")) Log::Info("data is Null");
+  if (rest.value("database", Json::array()) != Json::array())
+    throw std::runtime_error("\"database\" must be a list of words");
 
   result.sourceLanguage = LanguageNamed(rest.at("sourceLanguage").get<std::string>());
   rest.at("successfullDownloaded").get_to(result.successfullDownloaded);
-  for (const Json& entry : rest.at("data")) {
+  for (const Json& entry : rest.value("data", Json::array())) {
     result.data.push_back(
         {entry.value("translatedTo", LanguageData().translatedTo), entry.at("word").get<std::string>()});
   }

@@ -3,6 +3,8 @@
 #include "engine/scene/type_table.h"
 #include "game/localization/auto_text.h"
 #include "game/localization/language_manager.h"
+#include "game/localization/testing.h"
+#include "game/localization/translate.h"
 
 namespace Game {
 
@@ -16,6 +18,9 @@ void AddLocalizationTypes(TypeTable& types) {
     return isWanted ? nothing.Under("AutoText") : nothing;
   });
   types.Add<Localization::LanguageManager>("LanguageManager");
+  types.Add<Localization::Testing>("Testing");
+  types.Add<LanguageTranslator::ProgressBarController>("ProgressBarController");
+  types.Add<LanguageTranslator::Translate>("Translate");
 }
 
 }  // namespace Game

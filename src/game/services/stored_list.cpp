@@ -7,12 +7,12 @@
 
 namespace Game::Scripts::Services {
 
-void SaveList(std::string_view key, const std::vector<std::string>& value) {
+void SaveList(std::string_view key, const std::vector<std::string>& value, std::string_view separator) {
   for (const std::string& text : value) {
-    if (text.find(Break) != std::string::npos)
-      throw std::invalid_argument("Invalid input. Input contain '~'.");
+    if (text.find(separator) != std::string::npos)
+      throw std::invalid_argument(fmt::format("Invalid input. Input contain '{}'.", separator));
   }
-  Prefs().SetString(key, fmt::to_string(fmt::join(value, Break)));
+  Prefs().SetString(key, fmt::to_string(fmt::join(value, separator)));
 }
 
 void SaveList(std::string_view key, const std::vector<bool>& value) {
@@ -21,14 +21,15 @@ void SaveList(std::string_view key, const std::vector<bool>& value) {
   SaveList(key, pieces);
 }
 
-std::vector<std::string> GetList(std::string_view key, std::vector<std::string> defaultValue) {
+std::vector<std::string> GetList(std::string_view key, std::vector<std::string> defaultValue,
+                                 std::string_view separator) {
   if (!Prefs().Has(key)) return defaultValue;
   const std::string text = Prefs().GetString(key);
   std::vector<std::string> pieces;
   for (size_t start = 0; !text.empty() && start <= text.size();) {
-    const size_t end = std::min(text.find(Break, start), text.size());
+    const size_t end = std::min(text.find(separator, start), text.size());
     pieces.push_back(text.substr(start, end - start));
-    start = end + Break.size();
+    start = end + separator.size();
   }
   return pieces;
 }

@@ -5,12 +5,12 @@
 
 #include "game/foundation/date_utils.h"
 #include "game/foundation/utils/time.h"
+#include "support/stage.h"
 
 namespace Corvel::Utils {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-using testing::MatchesRegex;
 using testing::StartsWith;
 
 TEST(DateUtils, ParsesOnlyWhatMatchesTheFormatExactly) {
@@ -45,15 +45,19 @@ TEST(DateUtils, NumbersWeeksAcrossNewYear) {
                                             {DateTime::On(2024, 12, 30), 1},
                                             {DateTime::On(1969, 12, 28) + 5h, 52}};
   for (const auto& [date, week] : cases) EXPECT_EQ(DateUtils::ToIso8601Weeknumber(date), week);
-
-  const DateTime sunday = DateUtils::StartOfWeek();
-  EXPECT_EQ(sunday.DayOfWeek(), 0);
-  EXPECT_THAT(DateTime::UtcNow() - sunday, testing::AllOf(testing::Ge(0h), testing::Lt(7 * 24h)));
 }
 
-TEST(DateUtils, ShowsTheDateOnlyForAnotherDay) {
-  EXPECT_THAT(DateUtils::DateToString(DateTime::LocalNow()), MatchesRegex("[0-9]{2}:[0-9]{2}"));
-  EXPECT_EQ(DateUtils::DateToString(DateTime::On(2001, 2, 3) + 4h + 5min), "02/03/2001 04:05");
+TEST(DateUtils, TheCurrentDayIsRightAfter2038AndLocalOnlyWhereItIsShown) {
+  const auto calendar = std::make_shared<SimulatedCalendar>();
+  const Testing::Stage stage({.platform = {.calendar = calendar}});
+  calendar->utcOffsetSeconds = 2 * 3600;
+  calendar->SetLocalTime({2100, 1, 3}, 1, 30);  // a Sunday, but still Saturday in UTC
+
+  EXPECT_EQ(DateUtils::UtcDayNow(), 47'483);
+  EXPECT_EQ(DateUtils::StartOfWeek() - DateTime::On(2099, 12, 27), 23h + 30min);
+  EXPECT_EQ(DateUtils::DateToString(DateTime::On(2100, 1, 3) + 5min), "00:05");
+  EXPECT_EQ(DateUtils::DateToString(DateTime::On(2100, 1, 2) + 5min), "01/02/2100 00:05");
+  EXPECT_EQ(Utils::GetTimeSpanFromNowByMilsec(DateUtils::UtcMilisecondNow() + 600'000), 10min);
 }
 
 TEST(TimeUtils, OnlyLocalReadingsDependOnTheDevicesZone) {
@@ -64,9 +68,6 @@ TEST(TimeUtils, OnlyLocalReadingsDependOnTheDevicesZone) {
   EXPECT_EQ(Utils::ConvertToUnixTimestamp(DateTime::On(2024, 7, 1)), 1'719'792'000 - 7200);
   EXPECT_EQ(Utils::ConvertToUnixTimestampInDay(Utils::ConvertFromUnixTimestamp(2 * 86'400)), 1);
   EXPECT_EQ(Utils::ConvertDateTimeTo(Utils::ConvertMilsecToDateTime(5)), 7 * 3'600'000 + 5);
-  EXPECT_EQ(
-      round<std::chrono::minutes>(Utils::GetTimeSpanFromNowByMilsec(DateUtils::UtcMilisecondNow() + 600'000)),
-      10min);
 
   icu::TimeZone::adoptDefault(deviceZone.release());
 }

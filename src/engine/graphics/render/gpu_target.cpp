@@ -16,11 +16,6 @@ SDL_ScaleMode ScaleModeOf(const GraphicsQuality& quality) {
   return quality.level == 1 ? SDL_ScaleModeLinear : SDL_ScaleModeBest;
 }
 
-SDL_Color ToSdl(Pixel pixel) {
-  const auto channel = [&](int shift) { return static_cast<Uint8>(pixel >> shift); };
-  return {channel(16), channel(8), channel(0), channel(24)};
-}
-
 }  // namespace
 
 std::unique_ptr<GpuTarget> GpuTarget::Open(SDL_Window& window) {

@@ -52,9 +52,9 @@ class MainController : public Component {
   Ref<Object> unlockAllBtn;
   Ref<Object> notiGift;
 
-  Ref<Game::Scripts::Services::ResourceService> resourceService;
+  Ref<::Game::Scripts::Services::ResourceService> resourceService;
   Ref<Corvel::Audio::AudioManager> audioManager;
-  Ref<Game::Scripts::Services::PlayerService> playerService;
+  Ref<::Game::Scripts::Services::PlayerService> playerService;
   int currentLevel = 0;  // the catalogue index of the tile last pressed
   std::vector<Ref<LevelDisplay>> listLevelDisplay;
   bool isLeaving = false;  // a video's reward comes late, and must not start a second transition

@@ -1,9 +1,9 @@
 #include "game/foundation/utils/color.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <stdexcept>
+
+#include "game/foundation/parse_int.h"
 
 namespace Corvel::Utils::Utils {
 namespace {
@@ -31,12 +31,7 @@ std::string ColorToHex(ByteColor color) {
 
 int HexToInt(std::string hex) {
   DropHash(hex);
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-  if (error != std::errc() || end != hex.data() + hex.size()) {
-    throw std::invalid_argument(fmt::format("\"{}\" is not a hexadecimal number", hex));
-  }
-  return static_cast<int>(value);
+  return ParseInt(hex, 16);
 }
 
 Color IntToColor(int rgb) { return HexToColor(fmt::format("#{:06X}", static_cast<unsigned>(rgb)), 255); }

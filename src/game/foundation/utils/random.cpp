@@ -1,32 +1,24 @@
 #include "game/foundation/utils/random.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
 
 #include "engine/core/run_local.h"
+#include "game/foundation/parse_int.h"
 
 namespace Corvel::Utils::Utils {
 namespace {
 
 struct UtilsRandom : TimeSeededRandom {};
 
-// Takes the first part off `text`. Blanks may stand around its number.
+// Takes the first part that is not empty off `text`.
 int TakeNumber(std::string_view& text, std::string_view separators) {
   text.remove_prefix(std::min(text.find_first_not_of(separators), text.size()));
-  std::string_view part = text.substr(0, text.find_first_of(separators));
+  const std::string_view part = text.substr(0, text.find_first_of(separators));
   text.remove_prefix(part.size());
-  while (part.starts_with(' ')) part.remove_prefix(1);
-  while (part.ends_with(' ')) part.remove_suffix(1);
-
-  int number = 0;
-  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-  if (error != std::errc() || end != part.data() + part.size()) {
-    throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", part));
-  }
-  return number;
+  return ParseInt(part);
 }
 
 }  // namespace
