@@ -7,6 +7,7 @@
 
 #include "engine/platform/command_line.h"
 #include "tools/check.h"
+#include "tools/export_texts.h"
 #include "tools/language_panel.h"
 #include "tools/shot.h"
 #include "tools/walk/walk.h"
@@ -25,6 +26,7 @@ constexpr Subcommand kSubcommands[] = {
     {"check", "Loads every content file and reports every fault", Tools::Check},
     {"shot", "Renders scenes, templates, skeletons, pictures or sheets to a PNG", Tools::Shot},
     {"walk", "Plays the walkthroughs of levels", Tools::Walk},
+    {"export-texts", "Writes the texts of the levels into files", Tools::ExportTexts},
     {"words", "Shows or edits the list of texts to translate", Tools::Words},
     {"translate", "Fills the word database from a web translation service", Tools::TranslateWords},
     {"language-test", "Opens a window that looks texts up in any language", Tools::LanguageTest},

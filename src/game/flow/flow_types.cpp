@@ -3,9 +3,12 @@
 #include "engine/scene/type_table.h"
 #include "game/flow/banner_room.h"
 #include "game/flow/entry_controller.h"
+#include "game/flow/game/car_script.h"
 #include "game/flow/game/game_controller.h"
+#include "game/flow/game/input_manager.h"
 #include "game/flow/loading.h"
 #include "game/flow/menu/main_controller.h"
+#include "game/flow/menu/main_model.h"
 #include "game/flow/popups/gift.h"
 #include "game/flow/popups/not_connect.h"
 #include "game/flow/popups/unlock_all_level.h"
@@ -27,6 +30,9 @@ void AddFlowTypes(TypeTable& types) {
   types.Add<Popup::Gift>("Gift");
   types.Add<Popup::UnlockAllLevel>("UnlockAllLevel");
   types.Add<Popup::NotConnect>("NotConnect");
+  types.Add<MainModel>("MainModel");
+  types.Add<Halcyra::Scripts::SceneController::Game::InputManager>("InputManager");
+  types.Add<Halcyra::Scripts::SceneController::Game::Entity::CarScript>("CarScript");
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/type_table.h"
 #include "game/localization/auto_text.h"
+#include "game/localization/get_and_write_all_string.h"
 #include "game/localization/language_manager.h"
 #include "game/localization/testing.h"
 #include "game/localization/translate.h"
@@ -17,6 +18,7 @@ void AddLocalizationTypes(TypeTable& types) {
     const Value nothing{.kind = Value::Kind::Map, .file = value.file, .line = value.line};
     return isWanted ? nothing.Under("AutoText") : nothing;
   });
+  types.Add<GetAndWriteAllString>("GetAndWriteAllString");
   types.Add<Localization::LanguageManager>("LanguageManager");
   types.Add<Localization::Testing>("Testing");
   types.Add<LanguageTranslator::ProgressBarController>("ProgressBarController");

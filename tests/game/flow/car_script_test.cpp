@@ -1,4 +1,4 @@
-#include "game/flow/car_script.h"
+#include "game/flow/game/car_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// A one-key racing car: it drives by itself, and steers one way while its key is held and the other way while it
-// is not. It counts a lap each time it passes forwards through a volume tagged "FinishLine".
+// A one-key racing car: it drives by itself, and steers one way while its key is held and the other way while
+// it is not. It counts a lap each time it passes forwards through a volume tagged "FinishLine".
 #pragma once
 
 #include "engine/graphics/drawable.h"
