@@ -7,8 +7,8 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "engine/platform/stand_in/ad_overlay.h"
 #include "engine/physics/point_mass.h"
+#include "engine/platform/stand_in/ad_overlay.h"
 #include "engine/scene/type_table.h"
 #include "engine/ui/interface_types.h"
 

@@ -34,13 +34,6 @@ class Ground : public Drawable {
   void Draw(Painter& painter) override { painter.Fill(Camera::View(), {}, {0.85f, 0.87f, 0.91f}); }
 };
 
-Languages LanguageNamed(const std::string& wanted) {
-  for (const auto& [name, language] : NamesOf(Languages{})) {
-    if (name == wanted) return language;
-  }
-  throw std::runtime_error(fmt::format("--language: the game has no '{}'", wanted));
-}
-
 void StartServices(Object& root) {
   if (!Content::Exists(std::string(kEntry) + ".yaml")) return;
   const TypeTable& types = TypeTable::Current();

@@ -30,13 +30,8 @@ struct DatabaseFile {
 
 int64_t MaskOf(const std::vector<std::string>& names) {
   if (names.empty()) return LanguageData().translatedTo;
-  const EnumNames<Languages> languages = NamesOf(Languages{});
   int64_t mask = 0;
-  for (const std::string& name : names) {
-    const auto found = std::ranges::find(languages, name, [](const auto& entry) { return entry.first; });
-    if (found == languages.end()) throw std::runtime_error(fmt::format("there is no language '{}'", name));
-    mask |= int64_t{1} << static_cast<int>(found->second);
-  }
+  for (const std::string& name : names) mask |= int64_t{1} << static_cast<int>(LanguageNamed(name));
   return mask;
 }
 

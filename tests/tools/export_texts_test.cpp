@@ -27,7 +27,7 @@ struct TextExport : testing::Test {
                           {"sample/busy.yaml", R"(
 name: Busy
 children:
-  - {collider: [1, 1], WipeAction: {objectWipe: Cloth, hint: Rub}}
+  - {collider: {size: [1, 1], trigger: true}, WipeAction: {objectWipe: Cloth, hint: Rub}}
   - {collider: [1, 1], DropArea: {customTag: door, noNeedAnim: true, hint: Door, noti: Open, noti1: Again}}
   - {collider: [1, 1], DragAndDrop: {dropZoneName: door, hint: Drag}}
   - {collider: [1, 1], Click: {hint: Tap, noti: Open}}
@@ -46,6 +46,6 @@ TEST_F(TextExport, WritesTheShownGoalsKindByKindAndEveryDescription) {
 TEST_F(TextExport, AFileThatCannotBeWrittenIsAFailure) {
   WriteFileAtomically(folder / "file", "");
   EXPECT_EQ(ExportTo(folder / "file"), 1);
-  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(folder / "file")));
   EXPECT_THAT(log.infos, testing::Not(Contains(StartsWith("File saved at: "))));
 }

@@ -1,5 +1,5 @@
-// The pictures of one sheet, for code that learns their names only while it runs. In content it is the sheet's
-// name: `atlas: furniture`.
+// The pictures of one sheet, for code that learns their names only while it runs. In content it is the
+// sheet's name: `atlas: furniture`.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// How carefully the GPU resamples pictures that are turned or off their own size. A picture keeps the level at
-// which it was first drawn.
+// How carefully the GPU resamples pictures that are turned or off their own size. A picture keeps the level
+// at which it was first drawn.
 #pragma once
 
 #include "engine/core/run_local.h"

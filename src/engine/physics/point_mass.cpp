@@ -27,7 +27,9 @@ void PointMass::Describe(Schema<PointMass>& schema) {
   schema.Field("velocity", &PointMass::velocity);
 }
 
-void PointMass::OnValidate(Validation& validation) const { validation.Require(mass > 0, "a mass must be above 0"); }
+void PointMass::OnValidate(Validation& validation) const {
+  validation.Require(mass > 0, "a mass must be above 0");
+}
 
 void PointMass::OnAnimate() {
   while (IsLive() && Time::Now() - steppedTo_ >= kOverlapStep) {

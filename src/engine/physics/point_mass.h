@@ -1,5 +1,5 @@
-// Motion in three dimensions: a body that forces push about, and boxes that notice it passing through. Nothing
-// is solid and there is no gravity.
+// Motion in three dimensions: a body that forces push about, and boxes that notice it passing through.
+// Nothing is solid and there is no gravity.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,5 @@
-// An object's place in three dimensions: its position in the picture plane, with the depths and the turns about
-// the upright axis summed over it and all above it.
+// An object's place in three dimensions: its position in the picture plane, with the depths and the turns
+// about the upright axis summed over it and all above it.
 #pragma once
 
 #include "engine/core/object.h"

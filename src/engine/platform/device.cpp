@@ -12,7 +12,8 @@ namespace {
 int ShaderLevel() {
   if (!SDL_GL_GetCurrentContext()) return 0;
   const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
-  const auto* version = reinterpret_cast<const char*>(getString ? getString(GL_SHADING_LANGUAGE_VERSION) : nullptr);
+  const auto* version =
+      reinterpret_cast<const char*>(getString ? getString(GL_SHADING_LANGUAGE_VERSION) : nullptr);
   if (!version) return 0;
   // "4.50", on phones after some words.
   int major = 0, minor = 0;

@@ -48,7 +48,8 @@ void LanguageDatabase::Translate(const Callback<>& callback) {
   }
   const auto translators = FindComponents<LanguageTranslator::Translate>();
   if (translators.empty()) throw AbsentReference(typeid(LanguageTranslator::Translate));
-  translators.front()->Translation(static_cast<LanguageCodes>(sourceLanguage), std::move(targets), entry.word);
+  translators.front()->Translation(static_cast<LanguageCodes>(sourceLanguage), std::move(targets),
+                                   entry.word);
 }
 
 void LanguageDatabase::ResetWord(const std::string& text) {

@@ -8,14 +8,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Languages LanguageNamed(const std::string& name) {
-  static const EnumNames<Languages> languages = NamesOf(Languages{});
-  for (const auto& [known, language] : languages) {
-    if (known == name) return language;
-  }
-  throw std::runtime_error("unknown language '" + name + "'");
-}
-
 Word ReadWord(const Json& entry) {
   Word word{entry.at("word").get<std::string>()};
   word.wordTranslation.reserve(entry.size() - 1);

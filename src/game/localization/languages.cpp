@@ -20,6 +20,13 @@ EnumNames<Languages> NamesOf(Languages) {
   return names;
 }
 
+Languages LanguageNamed(std::string_view name) {
+  for (size_t number = 0; number < std::size(kLanguages); ++number) {
+    if (kLanguages[number].name == name) return static_cast<Languages>(number);
+  }
+  throw std::runtime_error(fmt::format("unknown language '{}'", name));
+}
+
 std::string_view LanguageTag(Languages language) {
   const auto number = static_cast<size_t>(language);
   return kLanguages[number < std::size(kLanguages) ? number : 0].tag;

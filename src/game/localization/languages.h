@@ -24,6 +24,8 @@ enum class Languages : int32_t {
 
 // All of them, in order.
 EnumNames<Languages> NamesOf(Languages);
+// From such a name as "French". Throws for any other text.
+Languages LanguageNamed(std::string_view name);
 
 // Such as "fr" or "zh-CN"; "en" for a number that is no language.
 std::string_view LanguageTag(Languages language);

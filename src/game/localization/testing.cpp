@@ -1,5 +1,6 @@
 #include "game/localization/testing.h"
 
+#include "engine/graphics/text_fonts.h"
 #include "engine/scene/schema.h"
 #include "game/localization/language_manager.h"
 
@@ -19,6 +20,7 @@ void Testing::OnFirstFrame() {
 
 void Testing::OnButtonPress() {
   const auto language = static_cast<Languages>(_languages->Selected());
+  SetTextLanguage(LanguageTag(language));  // for the letter forms and line breaks that a player would see
   _meaning->text = LanguageManager::Instance()->GetMeaning(_word->text, language);
 }
 

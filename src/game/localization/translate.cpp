@@ -31,17 +31,19 @@ std::string TranslationIn(const WebResponse& response) {
 
 EnumNames<LanguageCodes> NamesOf(LanguageCodes) {
   using enum LanguageCodes;
-  return {{"en", en}, {"zh_CN", zh_CN}, {"fr", fr}, {"de", de}, {"it", it}, {"ja", ja},
-          {"pt_BR", pt_BR}, {"ru", ru}, {"es", es}, {"vi", vi}, {"th", th}, {"ko", ko}};
+  return {{"en", en},       {"zh_CN", zh_CN}, {"fr", fr}, {"de", de}, {"it", it}, {"ja", ja},
+          {"pt_BR", pt_BR}, {"ru", ru},       {"es", es}, {"vi", vi}, {"th", th}, {"ko", ko}};
 }
 
 void Translate::Describe(Schema<Translate>& schema) { schema.Field("_controller", &Translate::_controller); }
 
-void Translate::Translation(LanguageCodes sourceLang, std::vector<LanguageCodes> targetLang, std::string word) {
+void Translate::Translation(LanguageCodes sourceLang, std::vector<LanguageCodes> targetLang,
+                            std::string word) {
   StartRoutine(Process(sourceLang, std::move(targetLang), std::move(word)));
 }
 
-Routine Translate::Process(LanguageCodes sourceLang, std::vector<LanguageCodes> targetLang, std::string sourceText) {
+Routine Translate::Process(LanguageCodes sourceLang, std::vector<LanguageCodes> targetLang,
+                           std::string sourceText) {
   Log::Info("Word : {}", sourceText);
   std::vector<std::string> translations;
   for (const LanguageCodes target : targetLang) {
@@ -68,7 +70,8 @@ Routine Translate::Process(LanguageCodes sourceLang, std::vector<LanguageCodes> 
   db->OnTranslated();
 }
 
-void Translate::OnTranslatedWord(LanguageCodes target, std::string translation, const std::string& sourceText) {
+void Translate::OnTranslatedWord(LanguageCodes target, std::string translation,
+                                 const std::string& sourceText) {
   db->AddTranslation(sourceText, {static_cast<Languages>(target), std::move(translation)});
 }
 

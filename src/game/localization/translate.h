@@ -26,7 +26,7 @@ class Translate : public Component {
 
   // Set these two before a run.
   std::shared_ptr<LanguageDatabase> db;
-  std::string endpoint;                          // scheme and host, without a slash at the end
+  std::string endpoint;                         // scheme and host, without a slash at the end
   double timeLimit = Network::kUsualTimeLimit;  // of one request, in seconds
 
  private:

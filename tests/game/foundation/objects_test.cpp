@@ -26,7 +26,8 @@ struct ObjectUtils : testing::Test {
   ObjectUtils() {
     stage.content.files["art/tiles.svg"] =
         R"(<svg><symbol id="red" viewBox="0 -100 400 100"><rect y="-100" width="400" height="100" fill="#F00"/></symbol></svg>)";
-    stage.content.files["things/tile.yaml"] = "{name: Tile, at: [1, 1], turn: 30, scale: 3, sprite: tiles/red}";
+    stage.content.files["things/tile.yaml"] =
+        "{name: Tile, at: [1, 1], turn: 30, scale: 3, sprite: tiles/red}";
     stage.content.files["things/card.yaml"] = "{name: Card, at: [50, 50], Rect: {anchor: top}}";
     stage.Load(R"(
 - name: House
@@ -81,9 +82,11 @@ TEST_F(ObjectUtils, MovingOneWorldCoordinateCanTakeAnObjectOutOfSight) {
 
 TEST_F(ObjectUtils, CopiesOfATemplateAreStraightenedAndPlaced) {
   EXPECT_EQ(LoadGameObject("things/tile")->WorldTransform(), Affine());
-  EXPECT_EQ(LoadGameObject(&stage["House"], "things/tile")->WorldTransform(), stage["House"].WorldTransform());
-  EXPECT_EQ(CreateUIItem<SpriteRenderer>(Template("things/tile"), &stage["House"])->GetObject().WorldTransform(),
-            Affine::From({1, 1}, 0, {2, 2}));
+  EXPECT_EQ(LoadGameObject(&stage["House"], "things/tile")->WorldTransform(),
+            stage["House"].WorldTransform());
+  EXPECT_EQ(
+      CreateUIItem<SpriteRenderer>(Template("things/tile"), &stage["House"])->GetObject().WorldTransform(),
+      Affine::From({1, 1}, 0, {2, 2}));
   EXPECT_EQ(InstantiateObject<SpriteRenderer>({}, &stage["House"]), nullptr);
 
   stage.Load("{name: Canvas, Canvas: {}}");
@@ -103,8 +106,8 @@ TEST_F(ObjectUtils, MissingAndBrokenFilesComeBackEmpty) {
 
   std::vector<std::string> loaded;
   for (const char* path : {"things/tile", "note"}) {
-    stage.Get<SpriteRenderer>("House").StartRoutine(
-        LoadPrefabAsync<Template>(path, Unowned([&](const Template& found) { loaded.push_back(found.Name()); })));
+    stage.Get<SpriteRenderer>("House").StartRoutine(LoadPrefabAsync<Template>(
+        path, Unowned([&](const Template& found) { loaded.push_back(found.Name()); })));
   }
   EXPECT_TRUE(loaded.empty());
   stage.Step();
@@ -118,7 +121,8 @@ TEST_F(ObjectUtils, OnlyTheFirstAtlasOfANameIsSearched) {
   EXPECT_EQ(manager.GetSpriteByName(AtlasName::Cards, "red").Name(), "tiles/red");
   EXPECT_FALSE(manager.GetSpriteByName(AtlasName::Cards, "blue"));
   EXPECT_FALSE(manager.GetSpriteByName(AtlasName::Cars, "red"));
-  EXPECT_THAT(stage.TakeErrors(), ElementsAre("Cannot find sprite blue in atlas Cards", "Cannot find atlas Cars"));
+  EXPECT_THAT(stage.TakeErrors(),
+              ElementsAre("Cannot find sprite blue in atlas Cards", "Cannot find atlas Cars"));
 }
 
 TEST_F(ObjectUtils, AScreenshotCountsFromTheBottomLeftAndCanBeShownAgain) {
@@ -166,7 +170,8 @@ TEST_F(ObjectUtils, OnlyStatusesFrom200To298CountAsConnected) {
   network->answer = [](const std::string& url) { return WebResponse{std::stoi(url)}; };
   Platform::Current().network = network;
   for (const char* status : {"200", "298"}) EXPECT_TRUE(CheckNetworkConnection(status)) << status;
-  for (const char* status : {"0", "199", "299", "404"}) EXPECT_FALSE(CheckNetworkConnection(status)) << status;
+  for (const char* status : {"0", "199", "299", "404"})
+    EXPECT_FALSE(CheckNetworkConnection(status)) << status;
 }
 
 TEST(Extensions, CallOnlyWhatIsSetAndWriteBytesThatReadBack) {

@@ -40,14 +40,16 @@ TEST_F(Quality, StepsStartFromTheEnginesLevelAndLeaveItAlone) {
   EXPECT_TRUE(manager.IsMinQuality());
   manager.SetLevel(QualityLevel::Low);
   EXPECT_EQ(CurrentFlags(), Flags(true, false));
-  EXPECT_THAT(stage.TakeErrors(), testing::ElementsAre("Please update eQualityLevel to the new quality levels."));
+  EXPECT_THAT(stage.TakeErrors(),
+              testing::ElementsAre("Please update eQualityLevel to the new quality levels."));
 }
 
 TEST_F(Quality, DetectionWeighsTheDeviceAgainstTheScreen) {
   Screen::Resize({1080, 2400});
-  const std::pair<Device, int> budgets[] = {{{.processorCount = 6, .shaderLevel = 45, .graphicsMemoryMb = 512}, 18000},
-                                            {{.processorCount = 3, .shaderLevel = 20, .graphicsMemoryMb = 129}, 4000},
-                                            {{.processorCount = 2, .shaderLevel = 19, .graphicsMemoryMb = 128}, 650}};
+  const std::pair<Device, int> budgets[] = {
+      {{.processorCount = 6, .shaderLevel = 45, .graphicsMemoryMb = 512}, 18000},
+      {{.processorCount = 3, .shaderLevel = 20, .graphicsMemoryMb = 129}, 4000},
+      {{.processorCount = 2, .shaderLevel = 19, .graphicsMemoryMb = 128}, 650}};
   for (const auto& entry : budgets) {
     Platform::Current().measureDevice = [&] { return entry.first; };
     manager.AutoDetectQualityLevel();

@@ -23,11 +23,14 @@ TEST(BadWords, AreFoundThroughPunctuationAndCaseAndTakenLiterally) {
 
   Init({"bad", "c++", "a(", "x.y", "đần", ""});
   Init({});
-  const std::pair<std::string, std::string> cases[] = {
-      {"so B.A.D.! yes", "so *beep* yes"}, {"badge abad ébad", "*beep*ge abad ébad"},
-      {"b[a]d", "b[a]d"},                  {"c++ ccc", "*beep* ccc"},
-      {"a( a", "*beep* a"},                {"x.y xzy", "*beep* xzy"},
-      {"Đ-Ầ-N", "*beep*"},                 {"", ""}};
+  const std::pair<std::string, std::string> cases[] = {{"so B.A.D.! yes", "so *beep* yes"},
+                                                       {"badge abad ébad", "*beep*ge abad ébad"},
+                                                       {"b[a]d", "b[a]d"},
+                                                       {"c++ ccc", "*beep* ccc"},
+                                                       {"a( a", "*beep* a"},
+                                                       {"x.y xzy", "*beep* xzy"},
+                                                       {"Đ-Ầ-N", "*beep*"},
+                                                       {"", ""}};
   for (const auto& [text, filtered] : cases) {
     EXPECT_EQ(FilterBadwords(text), filtered);
     EXPECT_EQ(IsContainBadwords(text), text != filtered) << text;
@@ -73,7 +76,8 @@ TEST(Identifiers, HaveTheirStandardForms) {
   EXPECT_EQ(MD5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_NE(GenerateUid(), CreatLongUID());
   for (int i = 0; i < 50; ++i) {
-    ASSERT_THAT(GenerateUid(), MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    ASSERT_THAT(GenerateUid(),
+                MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
     ASSERT_THAT(CreatShortUID(), MatchesRegex("[A-Za-z0-9_-]{22}"));
   }
 }
@@ -84,8 +88,9 @@ TEST(ColouredLines, PutEachPieceInItsPlace) {
   DLogger::LogWarning("Ready", "Net", LogColors::Gold);
   Assert(false, "door");
   EXPECT_THAT(log.warnings, ElementsAre("<color=#FFD700>[Net]</color> Ready"));
-  EXPECT_THAT(log.infos, ElementsAre("<b><color=#0080ff>[ASSERT]</color></b> <i><color=#ffff00>door</color></i>: "
-                                     "<b><color=#ff5655>FAILED</color></b>"));
+  EXPECT_THAT(log.infos,
+              ElementsAre("<b><color=#0080ff>[ASSERT]</color></b> <i><color=#ffff00>door</color></i>: "
+                          "<b><color=#ff5655>FAILED</color></b>"));
 }
 
 }  // namespace Corvel::Utils::Utils

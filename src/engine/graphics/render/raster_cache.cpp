@@ -40,7 +40,8 @@ bool IsSolid(const SDL_Surface& image) {
 std::shared_ptr<Bitmap> Resampled(const Bitmap& source, int width, int height) {
   auto bitmap = std::make_shared<Bitmap>(width + 2, height + 2);
   const SDL_Rect inner{1, 1, width, height};
-  SDL_SoftStretchLinear(ViewAsSurface(source, SDL_PIXELFORMAT_ARGB8888).get(), nullptr, ViewAsSurface(*bitmap, SDL_PIXELFORMAT_ARGB8888).get(), &inner);
+  SDL_SoftStretchLinear(ViewAsSurface(source, SDL_PIXELFORMAT_ARGB8888).get(), nullptr,
+                        ViewAsSurface(*bitmap, SDL_PIXELFORMAT_ARGB8888).get(), &inner);
   return bitmap;
 }
 

@@ -22,9 +22,8 @@ using SdlHandle = std::unique_ptr<T, SdlRelease>;
 
 // A surface over the pixels of a bitmap, which must outlive it. The default format ignores their alpha.
 inline SdlHandle<SDL_Surface> ViewAsSurface(const Bitmap& bitmap, Uint32 format = SDL_PIXELFORMAT_RGB888) {
-  return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()),
-                                                                   bitmap.width, bitmap.height, 32,
-                                                                   bitmap.width * 4, format));
+  return SdlHandle<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32, bitmap.width * 4, format));
 }
 
 inline SDL_Color ToSdl(Pixel pixel) {

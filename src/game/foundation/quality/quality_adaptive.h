@@ -1,5 +1,5 @@
-// Measures the frame rate and, once its routine is started by hand, steps the QualityManager's level down or up.
-// It removes itself when the rate is steady or the level keeps swinging.
+// Measures the frame rate and, once its routine is started by hand, steps the QualityManager's level down or
+// up. It removes itself when the rate is steady or the level keeps swinging.
 #pragma once
 
 #include "game/foundation/prelude.h"

@@ -63,8 +63,8 @@ void QualityManager::AutoDetectQualityLevel() {
   const int budget = BudgetOf(device);
   const float need = static_cast<float>(Screen::Width() * Screen::Height() + 120'000) * 0.1f;
   const QualityLevel level = AffordableLevel(need, budget);
-  Log::Info("Auto detect quality: {}x{} need {} has {} = {} level", Screen::Width(), Screen::Height(), need, budget,
-            NameOf(level));
+  Log::Info("Auto detect quality: {}x{} need {} has {} = {} level", Screen::Width(), Screen::Height(), need,
+            budget, NameOf(level));
   SetLevel(level);
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 Texture Capture(const Box& rect) {
   const Vec2 size = rect.Size();
-  Log::Info("Capture rec (x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.min.x, rect.min.y, size.x, size.y);
+  Log::Info("Capture rec (x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", rect.min.x, rect.min.y, size.x,
+            size.y);
   if (size.x < 1 || size.y < 1 || rect.Intersection({Vec2(0), Screen::Size()}) != rect) {
     throw std::out_of_range("the rectangle is empty or not on the screen");
   }

@@ -17,6 +17,7 @@ void Assert(bool expression, std::string_view msgLabel, const Entity* context = 
 template <class T>
 void AssertEquals(const T&, const T&, std::string_view /*msgLabel*/, const Entity* /*context*/ = nullptr) {}
 template <class T>
-void AssertNotEquals(const T&, const T&, std::string_view /*msgLabel*/, const Entity* /*context*/ = nullptr) {}
+void AssertNotEquals(const T&, const T&, std::string_view /*msgLabel*/, const Entity* /*context*/ = nullptr) {
+}
 
 }  // namespace Corvel::Utils::Utils

@@ -9,7 +9,8 @@
 
 namespace Corvel::Utils::Utils {
 
-// With these three the parent has no children afterwards; the children themselves last to the end of the frame.
+// With these three the parent has no children afterwards; the children themselves last to the end of the
+// frame.
 void DestroyAllChild(Object& parent);
 // Also drops the content files that are held in memory.
 void ClearAllChild(Object& parent);

@@ -1,5 +1,5 @@
-// Loading by name, and making copies of templates. A path is below content/ and has no extension; a texture is
-// a .png there, a text asset a .txt. What is missing or cannot be loaded comes back empty or null.
+// Loading by name, and making copies of templates. A path is below content/ and has no extension; a texture
+// is a .png there, a text asset a .txt. What is missing or cannot be loaded comes back empty or null.
 #pragma once
 
 #include <memory>
@@ -52,12 +52,14 @@ Routine LoadPrefabAsync(std::string path, Callback<const T&> cb) {
 
 // A copy at the origin of `parent`, or of the active scene, unturned and at scale 1.
 Object* LoadGameObject(Object* parent, const Template& prefab);
-inline Object* LoadGameObject(Object* parent, const std::string& path) { return LoadGameObject(parent, LoadPrefab(path)); }
+inline Object* LoadGameObject(Object* parent, const std::string& path) {
+  return LoadGameObject(parent, LoadPrefab(path));
+}
 inline Object* LoadGameObject(const Template& prefab) { return LoadGameObject(nullptr, prefab); }
 inline Object* LoadGameObject(const std::string& path) { return LoadGameObject(nullptr, path); }
 
-// These three give the copy's component T. The first leaves the copy where it was in the world, the second puts
-// it at the parent's origin, the third on its anchor.
+// These three give the copy's component T. The first leaves the copy where it was in the world, the second
+// puts it at the parent's origin, the third on its anchor.
 template <class T>
 T* CreateUIItem(const Template& prefab, Object* parent) {
   return Detail::FindOn<T>(Detail::Instantiate(prefab, parent));
@@ -77,6 +79,8 @@ T* InstantiateUI(const Template& prefab, Object* parent) {
 
 inline Picture ConvertToSprite(Texture texture) { return Picture::FromBitmap(std::move(texture)); }
 // From (0, 0) at the picture's bottom left to (1, 1) at its top right.
-inline Vec2 GetPivot(const Picture& sprite) { return 0.5f - sprite.Bounds().Centre() / sprite.Bounds().Size(); }
+inline Vec2 GetPivot(const Picture& sprite) {
+  return 0.5f - sprite.Bounds().Centre() / sprite.Bounds().Size();
+}
 
 }  // namespace Corvel::Utils::Utils
