@@ -56,6 +56,7 @@ void AddGameplayTypes(TypeTable& types) {
   types.Add<Wrong>("Wrong");
   types.Add<DelayDespawn>("DelayDespawn");
   types.Add<Cue>("Cue");
+  types.Add<Series>("Series");
   types.Add<Counter>("Counter");
 }
 

@@ -83,6 +83,15 @@ TEST_F(BaseLevelTest, CuesAndCountersTellAStory) {
   EXPECT_THAT(stage.TakeSounds(), ElementsAre("audio/wrong"));
 }
 
+TEST_F(BaseLevelTest, ASeriesRunsEachListInItsTurn) {
+  Load(R"y(
+- {name: Lines, series: [[Level.Say(one)], [Level.Say(two)], [Level.Say(three)]]}
+- {name: Bell, at: [-3, 0], collider: 2, ClickSpawn: {onClicked: [Lines.Next()]}}
+- {name: Hush, at: [3, 0], collider: 2, ClickSpawn: {onClicked: [Lines.Skip()]}})y");
+  for (const char* name : {"Bell", "Hush", "Bell", "Bell", "Hush", "Bell"}) hand.Tap(name);
+  EXPECT_THAT(Trace::Take(), ElementsAre("one", "three"));
+}
+
 TEST_F(BaseLevelTest, WhatCouldNotBeWonDoesNotLoad) {
   const std::pair<std::string, std::string> cases[] = {
       {"Click: ", "needs a collider"},

@@ -12,6 +12,13 @@ void Cue::Describe(Schema<Cue>& schema) {
   schema.Action("Run", &Cue::Run);
 }
 
+void Series::Describe(Schema<Series>& schema) {
+  schema.Field("turns", &Series::turns);
+  schema.Shorthand("series", "turns");
+  schema.Action("Next", &Series::Next);
+  schema.Action("Skip", &Series::Skip);
+}
+
 void Counter::Describe(Schema<Counter>& schema) {
   schema.Field("goal", &Counter::goal);
   schema.Field("onReached", &Counter::onReached);

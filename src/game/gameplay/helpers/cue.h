@@ -1,6 +1,8 @@
 // What lets a scene tell a little of its story by itself.
 #pragma once
 
+#include <vector>
+
 #include "game/gameplay/goal.h"
 
 namespace Game::Scripts::GameCore {
@@ -19,6 +21,20 @@ class Cue : public Component {
   EventList events;
   // Also runs by itself, once its object is first shown.
   bool atStart = false;
+};
+
+// Event lists that take turns, for something that is done again and again. After the last, nothing happens.
+class Series : public Component {
+ public:
+  static void Describe(Schema<Series>& schema);
+  void Next() {
+    if (turn < turns.size()) turns[turn++]();
+  }
+  void Skip() { ++turn; }
+
+ private:
+  std::vector<EventList> turns;
+  size_t turn = 0;
 };
 
 // Waits for several things that may happen in any order: each calls Count, and the last fires `onReached`.
