@@ -35,7 +35,7 @@ class SampleLevel : public BaseLevel {
   void OnCreate() override { DeactivateOnEnd(items, taps, zones); }
   void OnFirstFrame() override {
     WireCompletion(&SampleLevel::Complete, items, taps);
-    PassNotifications(zones);
+    PassNotifications(items, taps, zones);
   }
   void Complete() {
     if (CountWithProgress(count, steps)) OnWin();

@@ -1,0 +1,159 @@
+#include "class_fixture.h"
+#include "game/levels/pack1/level11.h"
+#include "game/levels/pack1/level28.h"
+#include "game/levels/pack1/level32.h"
+#include "game/levels/pack1/level37.h"
+#include "game/levels/pack1/level40.h"
+#include "game/levels/pack1/level45.h"
+#include "game/services/player_service.h"
+
+namespace Testing {
+namespace {
+
+using namespace GameCore;
+using namespace GameCore::Levels;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using FirstPack = ClassFixture;
+
+TEST_F(FirstPack, Level28IsNeverLeftLocked) {
+  auto& level = Load<Level28>(
+      "Level28",
+      Spare("door posParent posChild goEnd") +
+          "lstDragAndDrop: all, dropAreas: all, skeletonChildren: Child1, "
+          "skeletonPapa: Adult, skeletonMama: Adult, skeletonTeacher: Adult, lstNoti: [a, b, c, d, e, f, g]",
+      Objects("Child1", Figure("run2 run3")) + Objects("Adult", Figure("idle move end")));
+  level.ChangeSkeleton(1);
+  EXPECT_TRUE(CanDeliverItem()) << "no run was chosen";
+  level.SetTypeItem("2");
+  level.ChangeSkeleton(7);
+  EXPECT_TRUE(CanDeliverItem()) << "there is no such child";
+  level.ChangeSkeleton(1);
+  EXPECT_FALSE(CanDeliverItem());
+  stage.Run(3);
+
+  level.FollowPapa();
+  level.FollowMama();
+  EXPECT_TRUE(CanDeliverItem()) << "no child is left";
+  EXPECT_THAT(said, ElementsAre("b", "b"));
+}
+
+TEST_F(FirstPack, Level32HintsTheThirdAnswer) {
+  auto& level = Load<Level32>(
+      "Level32",
+      Spare("optionGroup speechGirl speechThief bgDark") +
+          "thief: Actor, girl: Actor, skeletonEnd: Actor, trigger: Zone, txtGirl: Label, txtThief: Label, "
+          "txtAnswers: [Label, Label, Label], questions: q, answerFail: f, answers: [{answers: [a, b, c]}], "
+          "correctAnswers: 2",
+      Objects("Actor", Figure("begin begin_talk end end1 end2 end3")) + Objects("Label", "Text: "));
+  level.Hint();
+  EXPECT_THAT(said, ElementsAre("Choose the third answer"));
+}
+
+TEST_F(FirstPack, Level37ChangesSceneOnceHoweverFastThePlayerIs) {
+  auto& level = Load<Level37>(
+      "Level37",
+      Own("scene1 scene2 scene3") +
+          Spare("uiScene1 uiScene2 left right textYear tfMom2 spawn treasure flash") +
+          "speechMom: [Spare, Spare, Spare], speechSon: [Spare, Spare], speechDaughter: [Spare, Spare], "
+          "mom: [Actor, Actor, Actor], son: Actor, daughter: Actor, nameJob: mop, nameLeg: peg, btnLeft: "
+          "Choice, "
+          "btnRight: Choice, txtMom: Choice, dragGT: Item, dragC: Item, moneys: Coin",
+      Objects("scene1 scene2 scene3") + Objects("Actor", Figure("talk end", "mop peg")) +
+          Objects("Choice", "Button: , Text: ") +
+          Objects("Coin", "active: false, at: [-3, 4], collider: 1, DragAndDrop: "));
+  stage.Run(2.5);
+  for (const int side : {0, 1, 0}) level.SwipeRoom(side);
+  stage.Run(4);
+  EXPECT_EQ(Shown("scene1 scene2 scene3"), "scene2");
+  for (const int side : {0, 1, 0}) level.MomBawl(side);
+  stage.Run(4);
+  EXPECT_EQ(Shown("scene1 scene2 scene3"), "scene3");
+
+  // The second call finds no money left.
+  level.TreasureHunt();
+  level.TreasureHunt();
+  stage.Run(0.5);
+  hand.Drag("Coin", {3, 4});
+  EXPECT_EQ(Shown("Coin"), "Coin");
+  EXPECT_EQ(stage["Coin"].Position(), Vec2(-3, 4)) << "a miss returns it to where it landed";
+}
+
+TEST_F(FirstPack, Level40sPictureClosesOnlyFromTheScene) {
+  BaseLevel& level = Load<Level40>(
+      "Level40", "rows: Drum, expectedIndexes: 1, hint: Picture",
+      Objects("Drum", "collider: 1, Row: {children: [Spare, Spare]}") + Objects("Picture", "active: false") +
+          Objects("Close", "active: false, Cue: {atStart: true, events: Level.CloseHint()}"));
+  level.Hint();
+  level.CloseHint();
+  EXPECT_EQ(Shown("Picture"), "Picture");
+  stage["Close"].SetActive(true);
+  stage.Step();
+  EXPECT_EQ(Shown("Picture"), "");
+}
+
+TEST_F(FirstPack, Level45sPeopleStayPutWhenTappedOnceTheSceneHasClosedTheHint) {
+  BaseLevel& level = Load<Level45>(
+      "Level45", Own("hint1 hint2 police") + "dragAndDrops: all",
+      Objects("hint1 hint2", "active: false") + Objects("police", Figure("action begin")) +
+          Objects("Close", "active: false, Cue: {atStart: true, events: Level.CloseHint()}") +
+          Objects("Mia",
+                  "at: [0, 3], collider: 2, Person: {spritePerson: Spare, col: Zone, tag: archer, total: 2, "
+                  "indexCorrect: 1, sprites: [effects/star, effects/star]}"));
+  Game::Scripts::Services::PlayerService::Instance()->IsOpenHint = true;
+  level.Hint();
+  level.CloseHint();
+  hand.Tap("Mia");
+  EXPECT_EQ(Shown("hint1 hint2"), "hint1");
+  EXPECT_EQ(stage["Zone"].tag, "Untagged");
+
+  stage["Close"].SetActive(true);
+  stage.Step();
+  hand.Drag("Mia", {0.4f, 3});
+  EXPECT_EQ(Shown("hint1 hint2"), "");
+  EXPECT_EQ(stage["Zone"].tag, "archer");
+  EXPECT_EQ(stage["Mia"].Position(), Vec2(0, 3));
+}
+
+TEST_F(FirstPack, Level11ScrollsWhenTheLaterOfTwoSlidesEnds) {
+  Load<Level11>("Level11",
+                Own("bg mainGirl") + "mainDrop: Faller, giay: Faller, giay1: Faller, dragAndDrops: all",
+                Objects("bg mainGirl") + Objects("Faller", "Moving: "));
+  const auto& addRope = stage.Get<DragAndDrop>("Item").OnHelp;
+  addRope(stage["Spare"]);
+  stage.Run(0.3);
+  addRope(stage["Spare"]);
+  stage.Run(0.3);
+  EXPECT_EQ(stage["bg"].localPosition.y, 0);
+  stage.Run(0.6);
+  EXPECT_FLOAT_EQ(stage["bg"].localPosition.y, 18.4f);
+  EXPECT_FLOAT_EQ(stage["mainGirl"].localPosition.y, -9.2f);
+}
+
+TEST_F(FirstPack, AScenePassesOnlyWithAllThatItsClassNeeds) {
+  const std::string bath = Spare("bath rope newTowel towelInBottle") + "dragAndDrops: all";
+  const struct {
+    std::string type, fields, fault;
+  } cases[] = {
+      {"Level7", "", "nothing counts"},
+      {"Level8", "", "'steps' is required"},
+      {"Level22", "tromBiBat: []", "'tromBiBat' is required"},
+      {"Level42", bath, "'girlAfterBath' is required"},
+      {"Level42", bath + ", girlAfterBath: Actor", "'Actor' has no animation 'action6'"},
+      {"Level40", "rows: Drum, hint: Spare", "'expectedIndexes' has 4 entries and needs 1"},
+      {"Level40", "rows: Drum, hint: Spare, expectedIndexes: 2", "'Drum' has no entry 2"},
+  };
+  for (const auto& [type, fields, fault] : cases) {
+    try {
+      Load<BaseLevel>(
+          type, fields,
+          Objects("Actor", Figure("idle")) + Objects("Drum", "collider: 1, Row: {children: [Spare, Spare]}"));
+      ADD_FAILURE() << "loaded in spite of: " << fault;
+    } catch (const ContentError& error) {
+      EXPECT_THAT(error.faults, ElementsAre(HasSubstr(fault)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Testing
