@@ -142,6 +142,17 @@ TEST_F(GestureTest, ABackgroundPansWithinItsLimitsWhileItMay) {
   EXPECT_TRUE(IsAt("Street", {-3, 0}));
 }
 
+TEST_F(GestureTest, AMarkerOffTheScreenIsBroughtIntoViewEachTimeItIsShown) {
+  Load("- {name: Street, DragBG: {limitX: [-6, 6]}, children: [{name: Ring, active: false, at: [9, 2]}]}");
+  for (int time = 0; time < 2; ++time) {
+    DragBG::ShowMarker(stage["Ring"]);
+    stage.Run(1);
+    EXPECT_TRUE(stage["Ring"].IsShown());
+    EXPECT_TRUE(IsAt("Ring", {3, 2}));
+    hand.Drag({-4, 0}, {4, 0});
+  }
+}
+
 TEST_F(GestureTest, EventListsWorkTheSmallHelpers) {
   Load(R"(
 - {name: Hat, DeleteObjectSkeleton: {skeleton: Actor, objectName: hat}, AnimTrigger: {skeleton: Actor, animName: eat}}

@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
+#include "game/gameplay/helpers/drag_bg.h"
 #include "game/gameplay/requirements.h"
 #include "game/gameplay/staging.h"
 
@@ -27,6 +28,8 @@ void Cat::Initialized(int newId, Callback<int> onComplete) {
   id = newId;
   OnCompleteCat = std::move(onComplete);
 }
+
+void Cat::Hint() { DragBG::ShowMarker(*hint); }
 
 void Cat::OnCreate() {
   spriteRenderer->SetAlpha(0);

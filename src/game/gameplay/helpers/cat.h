@@ -18,7 +18,7 @@ class Cat : public Component, public PointerHandler {
   // `onComplete` gets `newId` back when it is found.
   void Initialized(int newId, Callback<int> onComplete);
   // Shows its marker.
-  void Hint() { hint->SetActive(true); }
+  void Hint();
   void DeActive() { canActive = false; }
 
   void OnValidate(Validation& validation) const override;

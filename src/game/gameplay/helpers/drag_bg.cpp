@@ -1,9 +1,12 @@
 #include "game/gameplay/helpers/drag_bg.h"
 
+#include "engine/animation/tween.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 
 namespace {
+
+constexpr float kGlideSeconds = 0.4f;
 
 float Within(float value, Vec2 limits) { return value < limits.x ? limits.x : std::min(value, limits.y); }
 
@@ -16,6 +19,19 @@ void DragBG::Describe(Schema<DragBG>& schema) {
   schema.Action("SetCanDrag", &DragBG::SetCanDrag);
 }
 
+void DragBG::ShowMarker(Object& marker) {
+  marker.SetActive(true);
+  DragBG* background = marker.FindAbove<DragBG>();
+  if (!background || !background->canDrag) return;
+  Object& object = background->GetObject();
+  const Vec2 centred = -object.WorldTransform().Inverse().Apply(marker.Position()) * object.localScale;
+  Tween::MoveLocal(object, background->WithinLimits(centred), kGlideSeconds).With(Ease::InOutSine);
+}
+
+Vec2 DragBG::WithinLimits(Vec2 position) const {
+  return {Within(position.x, limitX), Within(position.y, limitY)};
+}
+
 void DragBG::OnFrame() {
   if (!canDrag) return;
   Vec2& position = GetObject().localPosition;
@@ -23,9 +39,6 @@ void DragBG::OnFrame() {
     _offset = position - PointerInWorld();
     _isDragging = true;
   }
-  if (_isDragging && Pointer().isHeld) {
-    const Vec2 wanted = PointerInWorld() + _offset;
-    position = {Within(wanted.x, limitX), Within(wanted.y, limitY)};
-  }
+  if (_isDragging && Pointer().isHeld) position = WithinLimits(PointerInWorld() + _offset);
   if (Pointer().wasReleased) _isDragging = false;
 }

@@ -11,8 +11,12 @@ class DragBG : public Component {
   bool CanDrag() const { return canDrag; }
   void SetCanDrag(bool value) { canDrag = value; }
 
+  // Shows a hint's marker. If it lies on such a background, that glides until the marker is in view.
+  static void ShowMarker(Object& marker);
+
  private:
   void OnFrame() override;
+  Vec2 WithinLimits(Vec2 position) const;
 
   // The lowest and the highest local position.
   Vec2 limitX{0}, limitY{0};
