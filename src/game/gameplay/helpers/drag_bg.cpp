@@ -24,7 +24,8 @@ void DragBG::ShowMarker(Object& marker) {
   DragBG* background = marker.FindAbove<DragBG>();
   if (!background || !background->canDrag) return;
   Object& object = background->GetObject();
-  const Vec2 centred = -object.WorldTransform().Inverse().Apply(marker.Position()) * object.localScale;
+  const Vec2 centred = object.localPosition -
+                       object.LocalTransform() * (object.WorldTransform().Inverse() * marker.Position());
   Tween::MoveLocal(object, background->WithinLimits(centred), kGlideSeconds).With(Ease::InOutSine);
 }
 

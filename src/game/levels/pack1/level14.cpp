@@ -30,7 +30,7 @@ void Level14::Hint() {
   ClearHintFlag();  // or the covers could not be tapped while a marker shows
   for (size_t i = 0; hintCountT > 0 && i < hints.size(); ++i) {
     if (!clicks[i] || clicks[i]->IsComplete) continue;
-    if (hints[i]) return Show(hints[i]);
+    if (hints[i]) return DragBG::ShowMarker(*hints[i]);
     break;
   }
   CatHuntLevel::Hint();
