@@ -1,16 +1,25 @@
 #!/bin/bash
 # Installs what is missing, builds, checks the content and runs every test. The tests need no display, sound
-# device or internet. With --sanitize, all of it runs under the address and undefined-behaviour sanitisers.
+# device or internet.
+#   --sanitize  all of it under the address and undefined-behaviour sanitisers
+#   --arm       all of it cross-built for 32-bit ARM, under qemu
 set -euo pipefail
 cd "$(dirname "$0")"
 
+emulator=()
 case "$*" in
   "") preset=release folder=build ;;
   --sanitize) preset=sanitize folder=build-sanitize ;;
-  *) echo "Usage: ./test.sh [--sanitize]" >&2; exit 2 ;;
+  --arm)
+    preset=arm folder=build-arm emulator=(qemu-arm -L build-arm/sysroot)
+    scripts/setup.sh g++-arm-linux-gnueabihf qemu-user
+    scripts/arm-sysroot.sh
+    ;;
+  *) echo "Usage: ./test.sh [--sanitize | --arm]" >&2; exit 2 ;;
 esac
+tools=("${emulator[@]}" "$folder/bin/muddles-tools")
 
 scripts/build.sh "$preset"
-"$folder/bin/muddles-tools" check
+"${tools[@]}" check
 ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error --progress
-"$folder/bin/muddles-tools" walk --all
+"${tools[@]}" walk --all

@@ -2,12 +2,11 @@
 # Installs what building and running Muddles needs and is not there yet. Debian 12.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/libraries.sh
 
 packages=(
   g++ cmake ninja-build ccache mold pkg-config ca-certificates
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libicu-dev libbox2d-dev libyaml-cpp-dev nlohmann-json3-dev libcurl4-openssl-dev libglm-dev libfmt-dev
-  libcli11-dev libssl-dev libgtest-dev libgmock-dev libcpp-httplib-dev
+  "${libraries[@]}"
   fonts-noto-cjk fonts-noto-core
   "$@"
 )
