@@ -7,7 +7,6 @@ find_program(NODE NAMES node nodejs REQUIRED)
 
 add_custom_target(props ALL
   COMMAND ${NODE} ${CMAKE_CURRENT_LIST_DIR}/extract-props.js
-          ${prop_package} ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/props
+          ${prop_package} ${PROJECT_SOURCE_DIR}/content ${PROJECT_BINARY_DIR}/${share}/props
   COMMENT "Extracting props" VERBATIM)
-set_property(SOURCE src/engine/graphics/art/props.cpp APPEND PROPERTY COMPILE_DEFINITIONS
-  MUDDLES_PROP_PACKAGE="${prop_package}" MUDDLES_PROPS_DIR="${PROJECT_BINARY_DIR}/props")
+muddles_share(${prop_package} prop-package.json)

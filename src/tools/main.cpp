@@ -9,6 +9,7 @@
 #include "tools/check.h"
 #include "tools/export_texts.h"
 #include "tools/language_panel.h"
+#include "tools/monkey.h"
 #include "tools/shot.h"
 #include "tools/walk/walk.h"
 #include "tools/words.h"
@@ -26,6 +27,7 @@ constexpr Subcommand kSubcommands[] = {
     {"check", "Loads every content file and reports every fault", Tools::Check},
     {"shot", "Renders scenes, templates, skeletons, pictures or sheets to a PNG", Tools::Shot},
     {"walk", "Plays the walkthroughs of levels", Tools::Walk},
+    {"monkey", "Throws random input at the game", Tools::Monkey},
     {"export-texts", "Writes the texts of the levels into files", Tools::ExportTexts},
     {"words", "Shows or edits the list of texts to translate", Tools::Words},
     {"translate", "Fills the word database from a web translation service", Tools::TranslateWords},

@@ -12,6 +12,8 @@
 
 #include "engine/core/run_local.h"
 
+#include "engine/scene/content.h"
+
 namespace Engine {
 namespace {
 
@@ -23,7 +25,8 @@ constexpr int kResolution = 72 / kPointsPerPixel;
 
 class Face {
  public:
-  Face(const char* file, int index, const char* script) : file_(file), index_(index), script_(script) {}
+  Face(std::string file, int index, const char* script)
+      : file_(std::move(file)), index_(index), script_(script) {}
 
   bool Has(UChar32 character) { return TTF_GlyphIsProvided32(Measuring(), character) != 0; }
 
@@ -61,7 +64,7 @@ class Face {
 
   Font Open(int hinting) const {
     if (!TTF_WasInit()) TTF_Init();
-    Font font(TTF_OpenFontIndex(file_, 16, index_), TTF_CloseFont);
+    Font font(TTF_OpenFontIndex(file_.c_str(), 16, index_), TTF_CloseFont);
     if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}: {}", file_, TTF_GetError()));
     TTF_SetFontHinting(font.get(), hinting);
     TTF_SetFontScriptName(font.get(), script_);
@@ -76,19 +79,19 @@ class Face {
     return measuring_.get();
   }
 
-  const char* file_;
+  std::string file_;
   int index_;
   const char* script_;
   Font measuring_{nullptr, TTF_CloseFont}, drawing_{nullptr, TTF_CloseFont};
 };
 
 struct Library {
-  Face bold{MUDDLES_FONT_BOLD, 0, "Latn"};
-  Face extraBold{MUDDLES_FONT_EXTRA_BOLD, 0, "Latn"};
-  Face thai{MUDDLES_FONT_THAI, 0, "Thai"};
-  Face japanese{MUDDLES_FONT_CJK, 0, "Hani"};
-  Face korean{MUDDLES_FONT_CJK, 1, "Hang"};
-  Face chinese{MUDDLES_FONT_CJK, 2, "Hani"};
+  Face bold{SharedFile("fonts/bold.ttf"), 0, "Latn"};
+  Face extraBold{SharedFile("fonts/extra-bold.ttf"), 0, "Latn"};
+  Face thai{SharedFile("fonts/thai.ttf"), 0, "Thai"};
+  Face japanese{SharedFile("fonts/cjk.ttc"), 0, "Hani"};
+  Face korean{SharedFile("fonts/cjk.ttc"), 1, "Hang"};
+  Face chinese{SharedFile("fonts/cjk.ttc"), 2, "Hani"};
 };
 
 struct Language {

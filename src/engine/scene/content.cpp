@@ -21,18 +21,15 @@ const std::string* FindOverlaid(std::string_view path) {
   return nullptr;
 }
 
-// The program lies in bin/ of either an installation or a build folder inside the source tree.
-std::string FindFolder() {
-  std::error_code ignored;
-  const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
-  const fs::path installed = prefix / "share/muddles/content";
-  return fs::is_directory(installed, ignored) ? installed : prefix.parent_path() / "content";
-}
-
 }  // namespace
 
+std::string SharedFile(std::string_view path) {
+  std::error_code ignored;
+  return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/muddles" / path;
+}
+
 const std::string& Content::Folder() {
-  if (folder.empty()) folder = FindFolder();
+  if (folder.empty()) folder = SharedFile("content");
   return folder;
 }
 

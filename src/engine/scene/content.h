@@ -8,6 +8,10 @@
 
 namespace Engine {
 
+// Where something that ships with the program lies: in share/muddles beside its bin folder, built or
+// installed.
+std::string SharedFile(std::string_view path);
+
 namespace Content {
 
 // Found from the program's own place unless it is set.

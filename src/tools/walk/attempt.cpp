@@ -1,13 +1,9 @@
 #include "tools/walk/attempt.h"
 
 #include "engine/scene/scene_stack.h"
-#include "engine/ui/event_system.h"
 #include "game/flow/constants.h"
 #include "game/flow/game/game_controller.h"
-#include "game/flow/popup_helpers.h"
-#include "game/flow/popup_parameter.h"
 #include "game/services/player_service.h"
-#include "tools/studio.h"
 
 namespace Tools {
 namespace {
@@ -15,48 +11,26 @@ namespace {
 using Game::Scripts::SceneController::Game::GameController;
 using Game::Scripts::SceneController::Game::GameView;
 using Game::Scripts::Services::PlayerService;
-using Utilities::PopupHelpers;
 
-// Nobody looks at the way to the level.
-constexpr Ticks kLongFrame = kTicksPerSecond / 4;
-constexpr double kLongestTransition = 10;
 constexpr int kPlentyOfHints = 1000;
-
-RuntimeSettings RuntimeSettingsFor(const Attempt::Settings& settings) {
-  RuntimeSettings runtime = SettingsInLanguage(settings.language);
-  runtime.addTypes = settings.addTypes;
-  runtime.seed = settings.seed;
-  return runtime;
-}
-
-Scene* SceneAlone(std::string_view path) {
-  const auto& scenes = World::Current().Scenes();
-  return scenes.size() == 1 && scenes[0]->Path() == path && EventSystem::Current() ? scenes[0].get()
-                                                                                   : nullptr;
-}
 
 }  // namespace
 
-Attempt::Attempt(const Settings& settings) : runtime_(RuntimeSettingsFor(settings)) {
-  const auto arriveAt = [this](std::string_view path) -> Scene& {
-    const Ticks limit = Time::Now() + ToTicks(kLongestTransition);
-    while (!SceneAlone(path)) {
-      if (Time::Now() > limit) throw std::runtime_error(fmt::format("the game does not get to {}", path));
-      level_ ? RunFrame() : RunFrame(kLongFrame);
-    }
-    return *SceneAlone(path);
-  };
-
-  SceneStack::Current().LoadNow(Constants::EntryScene);
-  PlayerService::Instance()->SaveDay();  // or the daily gift would open
+Attempt::Attempt(const Settings& settings)
+    : ownGame_(std::make_unique<HeadlessGame>(settings.game)), game(*ownGame_) {
   PlayerService::Instance()->UpdateHint(kPlentyOfHints);
-  Scene& menu = arriveAt(Constants::MainScene);
+  game.ArriveAt(Constants::MainScene);
+  game.JumpToLevel(settings.levelIndex);
+  Arrive(settings.countdown);
+}
 
+Attempt::Attempt(HeadlessGame& onItsWay) : game(onItsWay) { Arrive(std::nullopt); }
+
+void Attempt::Arrive(std::optional<int> countdown) {
   SceneStack::Current().OnSceneLoaded +=
-      Unowned([this, countdown = settings.countdown](Scene& scene) { Watch(scene, countdown); });
-  PopupHelpers::PassParamPopup().SaveObject(Constants::LevelKey, settings.levelIndex);
-  PopupHelpers::LoadSceneWithLoaidng(Constants::GameScene, menu);
-  arriveAt(Constants::GameScene);
+      Bind(&watcher_, [this, countdown](Scene& scene) { Watch(scene, countdown); });
+  game.ArriveAt(Constants::GameScene);
+  if (!level_) throw std::runtime_error("no level was loaded");
   start_ = Time::Now();
 }
 
@@ -71,13 +45,13 @@ void Attempt::Watch(Scene& scene, std::optional<int> countdown) {
   GameCore::BaseLevel& level = *levels.front();
   level_ = level.GetObject();
   const auto endsIn = [this](Outcome outcome) {
-    return Unowned([this, outcome] {
+    return Bind(&watcher_, [this, outcome] {
       ending_ = outcome;
       end_ = Time::Now();
     });
   };
-  const auto noteIn = [](std::vector<std::string>& texts) {
-    return Unowned([&texts](const std::string& text) {
+  const auto noteIn = [this](std::vector<std::string>& texts) {
+    return Bind(&watcher_, [&texts](const std::string& text) {
       if (!text.empty()) texts.push_back(text);
     });
   };
@@ -87,9 +61,9 @@ void Attempt::Watch(Scene& scene, std::optional<int> countdown) {
   level.OnShowHint += noteIn(hints_);
 }
 
-void Attempt::RunFrame(Ticks length) {
-  runtime_.Step(length);
-  if (!log_.errors.empty()) throw std::runtime_error("error logged: " + log_.errors.front());
+void Attempt::RunFrame() {
+  game.SitThroughAd();
+  game.RunFrame();
 }
 
 void Attempt::Wait(double seconds) {

@@ -1,33 +1,30 @@
-// One attempt at a level, in a run of its own without a window: the game starts at its entry scene and goes
-// through the menu and the transition to the game screen. It only watches the level; the pointer plays it.
+// One attempt at a level. It only watches the level; the pointer plays it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "engine/input/finger.h"
-#include "engine/runtime.h"
+#include "tools/walk/headless_game.h"
 #include "tools/walk/walkthrough.h"
 
 namespace Tools {
 
 class Attempt {
+  std::unique_ptr<HeadlessGame> ownGame_;
+
  public:
   struct Settings {
     int levelIndex = 0;
-    std::string language = "English";
-    std::function<void(Engine::TypeTable&)> addTypes;
-    uint64_t seed = 1;
+    HeadlessGame::Settings game;
     // In place of the game screen's own, in seconds.
     std::optional<int> countdown;
   };
 
-  // Returns when the countdown has started. It, and whatever lets a frame pass, throws when an error is
-  // logged.
+  // Both return when the countdown has started, and throw as the game's frames do. The first starts a game of
+  // its own and goes through the menu and the transition; the second joins one that is on its way to a level.
   explicit Attempt(const Settings& settings);
+  explicit Attempt(HeadlessGame& onItsWay);
 
   // Both stop early when the level ends. The second tells whether `condition` came true.
   void Wait(double seconds);
@@ -46,19 +43,21 @@ class Attempt {
   std::vector<std::string> TakeLines() { return std::exchange(lines_, {}); }
   std::vector<std::string> TakeHints() { return std::exchange(hints_, {}); }
 
-  Engine::Finger finger{[this] { RunFrame(); }};
+  HeadlessGame& game;
+  Engine::Finger& finger = game.finger;
 
  private:
-  void RunFrame(Engine::Ticks length = Engine::kTicksPerSecond / 60 + 1);
+  void Arrive(std::optional<int> countdown);
   void Watch(Engine::Scene& scene, std::optional<int> countdown);
+  void RunFrame();
 
   Engine::Ref<Engine::Object> level_, screen_;
   int countdown_ = 0;
   Engine::Ticks start_ = 0, end_ = 0;
   std::optional<Outcome> ending_;
   std::vector<std::string> lines_, hints_;
-  Engine::LogCapture log_;
-  Engine::Runtime runtime_;
+  // Owns the handlers, which a game that goes on must not call afterwards.
+  Engine::Entity watcher_;
 };
 
 }  // namespace Tools

@@ -39,7 +39,7 @@ std::vector<Move> MovesOf(const Walkthrough& walkthrough) {
 class Scramble {
  public:
   explicit Scramble(const Trial& trial)
-      : moves_(MovesOf(trial.walkthrough)), random_(trial.settings.seed), attempt_(trial.settings) {}
+      : moves_(MovesOf(trial.walkthrough)), random_(trial.settings.game.seed), attempt_(trial.settings) {}
 
   // Chance seldom leaves one move out for long, so a run may do so on purpose at first: a level that can be
   // won without it is then.
@@ -114,7 +114,7 @@ void Trial::PlayScrambled(double usualSeconds) {
   constexpr size_t kMovesTold = 40;
   settings.countdown = kEndlessCountdown;
   for (const Step* withheld : MovesToWithhold(walkthrough)) {
-    ++settings.seed;
+    ++settings.game.seed;
     Scramble scramble(*this);
     try {
       scramble.Run(withheld, usualSeconds);
@@ -123,7 +123,7 @@ void Trial::PlayScrambled(double usualSeconds) {
       scramble.history.resize(std::min(scramble.history.size(), kMovesTold));
       diary = scramble.history;
       throw std::runtime_error(
-          fmt::format("seed {}: {} (--verbose lists the moves)", settings.seed, failure.what()));
+          fmt::format("seed {}: {} (--verbose lists the moves)", settings.game.seed, failure.what()));
     }
   }
 }

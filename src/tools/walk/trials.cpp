@@ -20,8 +20,8 @@ std::string_view Participle(Outcome outcome) { return outcome == Outcome::Win ? 
 // One pass through the steps.
 class Pass {
  public:
-  Pass(Trial& trial, bool recordsSteps)
-      : attempt(trial.settings), trial_(trial), recordsSteps_(recordsSteps) {}
+  Pass(Trial& trial, Attempt& begun, bool recordsSteps)
+      : attempt(begun), trial_(trial), recordsSteps_(recordsSteps) {}
 
   void Run(const std::function<void(const std::string& label)>& beforeNeededStep) {
     attempt.Wait(kThought);
@@ -41,7 +41,7 @@ class Pass {
     if (trial_.sheet) trial_.sheet->Add(Photograph(), std::move(caption));
   }
 
-  Attempt attempt;
+  Attempt& attempt;
   Player player{attempt};
 
  private:
@@ -93,7 +93,12 @@ class Pass {
 }  // namespace
 
 double Trial::PlayInOrder() {
-  Pass pass(*this, true);
+  Attempt attempt(settings);
+  return PlayInOrder(attempt);
+}
+
+double Trial::PlayInOrder(Attempt& attempt) {
+  Pass pass(*this, attempt, true);
   pass.Run([](const std::string&) {});
   const double seconds = pass.attempt.Elapsed();
   if (walkthrough.outcome == Outcome::Win && seconds >= pass.attempt.Countdown() / 2.0) {
@@ -103,7 +108,8 @@ double Trial::PlayInOrder() {
 }
 
 void Trial::PlayHinted() {
-  Pass pass(*this, false);
+  Attempt attempt(settings);
+  Pass pass(*this, attempt, false);
   pass.Run([&](const std::string& label) {
     const Player::Hint hint = pass.player.AskForHint([&](const Player::Hint& open) {
       if (open.isInScene) pass.Picture("hint for " + label);

@@ -19,6 +19,7 @@ struct Trial {
 
   // As it is written, without haste. Gives the seconds that it took.
   double PlayInOrder();
+  double PlayInOrder(Attempt& attempt);
   // The same, with a hint before every step that is needed. It pictures the hints that are shown in the
   // scene.
   void PlayHinted();

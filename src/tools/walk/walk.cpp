@@ -44,7 +44,7 @@ bool Judge(const CatalogueLevel& level, const Walkthrough& walkthrough, std::str
            const WalkOptions& options, const Print& print, const std::function<std::string(Trial&)>& play) {
   const std::string title =
       fmt::format("{} {}{}{}", level.className, walkthrough.name, manner.empty() ? "" : " ", manner);
-  Trial trial{{level.index, options.language, options.addTypes}, walkthrough};
+  Trial trial{{level.index, {options.language, options.addTypes}}, walkthrough};
   if (!options.shots.empty()) trial.sheet.emplace();
 
   bool isPassed = true;
@@ -85,6 +85,16 @@ bool Prove(const CatalogueLevel& level, const Walkthrough& walkthrough, const Wa
   return hints && isFair;
 }
 
+std::vector<Walkthrough> WalkthroughsOf(const CatalogueLevel& level) {
+  const RunScope forReading;
+  std::vector<Walkthrough> walkthroughs;
+  if (Content::Exists(level.folder + "/walk.yaml")) walkthroughs = LoadWalkthroughs(level.folder + "/walk");
+  if (std::ranges::count(walkthroughs, Outcome::Win, &Walkthrough::outcome) == 0) {
+    throw std::runtime_error(level.folder + "/walk.yaml has no walkthrough that wins");
+  }
+  return walkthroughs;
+}
+
 std::vector<CatalogueLevel> Choose(const std::vector<CatalogueLevel>& levels,
                                    const std::vector<std::string>& names) {
   std::vector<CatalogueLevel> chosen;
@@ -112,17 +122,17 @@ std::vector<CatalogueLevel> ListLevels() {
   return levels;
 }
 
+Walkthrough WinOf(const CatalogueLevel& level) {
+  const std::vector<Walkthrough> walkthroughs = WalkthroughsOf(level);
+  return *std::ranges::find(walkthroughs, Outcome::Win, &Walkthrough::outcome);
+}
+
 bool WalkLevel(const CatalogueLevel& level, const WalkOptions& options, const Print& print) {
   try {
-    std::vector<Walkthrough> walkthroughs;
-    if (Content::Exists(level.folder + "/walk.yaml")) {
-      const RunScope forReading;
-      walkthroughs = LoadWalkthroughs(level.folder + "/walk");
-    }
     bool isPassed = true;
-    for (const Walkthrough& walkthrough : walkthroughs) isPassed &= Prove(level, walkthrough, options, print);
-    if (std::ranges::count(walkthroughs, Outcome::Win, &Walkthrough::outcome) > 0) return isPassed;
-    throw std::runtime_error(level.folder + "/walk.yaml has no walkthrough that wins");
+    for (const Walkthrough& walkthrough : WalkthroughsOf(level))
+      isPassed &= Prove(level, walkthrough, options, print);
+    return isPassed;
   } catch (const std::exception& failure) {
     print(FailureLine(level.className, failure.what()));
     return false;

@@ -6,6 +6,7 @@
 
 #include "engine/platform/command_line.h"
 #include "game/game_types.h"
+#include "tools/walk/walkthrough.h"
 
 namespace Tools {
 
@@ -24,6 +25,9 @@ struct CatalogueLevel {
 };
 
 std::vector<CatalogueLevel> ListLevels();
+
+// Its first walkthrough that wins. Throws when it has none.
+Walkthrough WinOf(const CatalogueLevel& level);
 
 // Prints a line for each trial, ending in "ok" or "FAILED", and tells whether all were passed.
 bool WalkLevel(const CatalogueLevel& level, const WalkOptions& options,

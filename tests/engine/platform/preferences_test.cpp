@@ -1,13 +1,16 @@
 #include "engine/platform/preferences.h"
 
 #include <gmock/gmock.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "support/temporary_folder.h"
 
@@ -107,24 +110,33 @@ TEST_F(PreferencesTest, AFullDiskGivesOneErrorKeepsTheOldFileAndIsTriedAgain) {
   EXPECT_EQ(Preferences(file).GetInt("count"), 4);
 }
 
-TEST_F(PreferencesTest, AKilledWriterLeavesOneWholeVersion) {
+TEST_F(PreferencesTest, AKilledWriterLosesNothingThatItHadSaved) {
   const auto save = [](Preferences& preferences, int version) {
     preferences.SetInt("version", version);
     preferences.SetString("text", std::string(50'000, ' ') + std::to_string(version));
     preferences.SaveIfChanged();
   };
+  void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  std::atomic<int>& saved = *new (shared) std::atomic<int>(0);
   Preferences preferences(file);
   save(preferences, 0);
-  for (int round = 0; round < 20; ++round) {
+
+  RandomStream random;
+  for (int kills = 0; kills < 200; ++kills) {
+    const int before = saved;
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
-    for (int version = 1; writer == 0; ++version) save(preferences, version);
-    usleep(1000 + 370 * round);
+    for (; writer == 0; ++saved) save(preferences, saved + 1);
+    while (saved == before) usleep(100);
+    usleep(random.Whole(0, 5000));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
     const Preferences found(file);
-    ASSERT_TRUE(found.GetString("text").ends_with(" " + std::to_string(found.GetInt("version", -1))));
+    ASSERT_GE(found.GetInt("version", -1), saved);
+    ASSERT_TRUE(found.GetString("text").ends_with(" " + std::to_string(found.GetInt("version"))));
   }
+  munmap(shared, sizeof(int));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/graphics/art/sheet.h"
+#include "engine/scene/content.h"
 
 namespace Engine {
 namespace {
@@ -20,10 +21,10 @@ Json ReadJson(const std::string& path) { return Json::parse(std::ifstream(path),
 
 // Null if there is none. An alias is its parent with its own properties on top.
 Json FindIcon(const std::string& name) {
-  if (Json icon = ReadJson(fmt::format("{}/{}.json", MUDDLES_PROPS_DIR, name)); icon.contains("body")) {
+  if (Json icon = ReadJson(SharedFile(fmt::format("props/{}.json", name))); icon.contains("body")) {
     return icon;
   }
-  static const Json package = ReadJson(MUDDLES_PROP_PACKAGE);
+  static const Json package = ReadJson(SharedFile("prop-package.json"));
   if (!package.contains("icons")) return nullptr;
   const Json alias = package.at("aliases").value(name, Json::object());
   Json icon = package.at("icons").value(alias.value("parent", name), Json());
