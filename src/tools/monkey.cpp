@@ -29,7 +29,8 @@ class Prankster {
  public:
   explicit Prankster(const MonkeyRun& run)
       : run_(run), random_(run.seed), game_({.seed = run.seed, .ads = run.ads}) {
-    game_.expectedError = "ad failed to load";  // as it must while offline
+    // An ad cannot load while offline, nor open over another; the game says so and goes on.
+    game_.expectedError = " ad failed to ";
   }
 
   // The first bout starts on the entry scene, so that start-up gets its share.

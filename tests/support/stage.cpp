@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/graphics/screen.h"
 #include "engine/scene/scene_stack.h"
 #include "game/game_types.h"
 
@@ -21,6 +22,7 @@ Stage::Stage(RuntimeSettings settings) {
 
 Stage::~Stage() {
   runtime.reset();
+  Screen::Resize(Screen::kDefaultSize);
   for (const std::string& error : log.errors) ADD_FAILURE() << "Logged: " << error;
 }
 

@@ -58,6 +58,7 @@ TEST(Monkey, FindsAnErrorAndADeadEnd) {
     EXPECT_THAT([] { LetLoose({.level = 0, .seconds = 20}); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr(report)));
   }
+  Screen::Resize(Screen::kDefaultSize);
 }
 
 }  // namespace

@@ -87,12 +87,8 @@ bool Prove(const CatalogueLevel& level, const Walkthrough& walkthrough, const Wa
 
 std::vector<Walkthrough> WalkthroughsOf(const CatalogueLevel& level) {
   const RunScope forReading;
-  std::vector<Walkthrough> walkthroughs;
-  if (Content::Exists(level.folder + "/walk.yaml")) walkthroughs = LoadWalkthroughs(level.folder + "/walk");
-  if (std::ranges::count(walkthroughs, Outcome::Win, &Walkthrough::outcome) == 0) {
-    throw std::runtime_error(level.folder + "/walk.yaml has no walkthrough that wins");
-  }
-  return walkthroughs;
+  if (!Content::Exists(level.folder + "/walk.yaml")) return {};
+  return LoadWalkthroughs(level.folder + "/walk");
 }
 
 std::vector<CatalogueLevel> Choose(const std::vector<CatalogueLevel>& levels,
@@ -124,7 +120,10 @@ std::vector<CatalogueLevel> ListLevels() {
 
 Walkthrough WinOf(const CatalogueLevel& level) {
   const std::vector<Walkthrough> walkthroughs = WalkthroughsOf(level);
-  return *std::ranges::find(walkthroughs, Outcome::Win, &Walkthrough::outcome);
+  const auto win = std::ranges::find(walkthroughs, Outcome::Win, &Walkthrough::outcome);
+  if (win == walkthroughs.end())
+    throw std::runtime_error(level.folder + "/walk.yaml has no walkthrough that wins");
+  return *win;
 }
 
 bool WalkLevel(const CatalogueLevel& level, const WalkOptions& options, const Print& print) {
@@ -132,6 +131,7 @@ bool WalkLevel(const CatalogueLevel& level, const WalkOptions& options, const Pr
     bool isPassed = true;
     for (const Walkthrough& walkthrough : WalkthroughsOf(level))
       isPassed &= Prove(level, walkthrough, options, print);
+    WinOf(level);  // throws without one
     return isPassed;
   } catch (const std::exception& failure) {
     print(FailureLine(level.className, failure.what()));
