@@ -94,6 +94,17 @@ void Animator::OnDisable() {
   Pose();
 }
 
+// The tweens that run next swell and shake an object by steps. Taken from the pose, each step would make that
+// pose the new rest, and the offsets would pile up.
+void Animator::OnFrame() {
+  for (Part& part : parts_) {
+    Object* object = part.object.Get();
+    if (!object) continue;
+    if (object->localScale == part.scale.written) object->localScale = part.scale.written = part.scale.rest;
+    if (object->localAngle == part.angle.written) object->localAngle = part.angle.written = part.angle.rest;
+  }
+}
+
 void Animator::OnAnimate() {
   for (auto& [name, trigger] : triggers_) {
     if (std::exchange(trigger.isSet, false)) Play(trigger.state);

@@ -53,6 +53,7 @@ class Animator : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnFrame() override;
   void OnAnimate() override;
 
   void ReadState(const Value& written, Reader& reader);

@@ -91,6 +91,18 @@ TEST_F(Animating, AnAnimatorFollowsTriggersRaisesCuesAndGivesItsObjectsBack) {
   EXPECT_THROW(animator.Play("Gone"), std::invalid_argument);
 }
 
+TEST_F(Animating, ABounceOrAShakeLeavesNoTraceOnAnAnimatedObject) {
+  stage.Load(R"yaml(
+    - name: Wave
+      Animator:
+        start: Loom
+        states:
+          Loom: {loop: true, move: {self: {scale: 1.1, turn: 5}}, do: [self.Bounce(), self.Shake()]})yaml");
+  stage.Run(2);
+  EXPECT_NEAR(stage["Wave"].localScale.y, 1.1, 0.001);
+  EXPECT_NEAR(stage["Wave"].localAngle, 5, 0.001);
+}
+
 TEST_F(Animating, ASkeletonCompletesOnEveryLoopUntilItsAnimationIsReplaced) {
   stage.Load("- {name: Doll, skeleton: doll, play: rest}");
   Skeleton& doll = stage.Get<Skeleton>("Doll");
