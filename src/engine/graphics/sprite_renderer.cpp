@@ -15,6 +15,9 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
   schema.Field("color", &SpriteRenderer::color);
   schema.Field("shadow", &SpriteRenderer::shadow_);
   schema.Field("scrollRate", &SpriteRenderer::scrollRate_);
+  schema.Custom("drawn", [](SpriteRenderer& self, const Value& value, Reader& reader) {
+    self.SetEnabled(ReadAs<bool>(value, reader));
+  });
   schema.Custom("size", [](SpriteRenderer& self, const Value& value, Reader& reader) {
     if (value.IsNull()) return;
     const Vec2 size = ReadAs<Vec2>(value, reader);
@@ -26,7 +29,8 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
     }
   });
   schema.Shorthand("sprite", "picture");
-  for (const char* option : {"size", "paint", "color", "shadow", "scrollRate"}) schema.Option(option);
+  for (const char* option : {"size", "paint", "color", "shadow", "scrollRate", "drawn"})
+    schema.Option(option);
   schema.Action("SetPicture", &SpriteRenderer::SetPicture, [](SpriteRenderer& self, const Picture& picture) {
     self.later_.push_back(picture.Painted(self.paint_));
   });

@@ -131,6 +131,13 @@ TEST_F(GestureTest, ALoadIsDroppedOnceAnywhereAndFalls) {
   EXPECT_TRUE(IsAt("Sack", {-2, -17}));
 }
 
+TEST_F(GestureTest, ALoadThatASkeletonWearsIsDrawnOnlyOnceTaken) {
+  Load("- {name: Hat, sprite: effects/star, drawn: false, collider: 2, DropObject: {}}");
+  EXPECT_FALSE(stage.Get<SpriteRenderer>("Hat").IsEnabled());
+  hand.Tap("Hat");
+  EXPECT_TRUE(stage.Get<SpriteRenderer>("Hat").IsEnabled());
+}
+
 TEST_F(GestureTest, ABackgroundPansWithinItsLimitsWhileItMay) {
   Load("- {name: Street, DragBG: {limitX: [-3, 1]}}");
   hand.Drag({4, 0}, {2, 2});
