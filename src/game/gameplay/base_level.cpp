@@ -47,6 +47,8 @@ void BaseLevel::Describe(Schema<BaseLevel>& schema) {
   schema.Field("IsShowEndCallback", &BaseLevel::IsShowEndCallback);
   schema.Field("IDHintCurrent", &BaseLevel::IDHintCurrent);
   schema.Field("SpeechCompleteWithIDs", &BaseLevel::SpeechCompleteWithIDs);
+  schema.Field("onWon", &BaseLevel::onWon);
+  schema.Field("onLost", &BaseLevel::onLost);
   schema.Action("OnWin", &BaseLevel::OnWin);
   schema.Action("OnLose", &BaseLevel::OnLose);
   schema.Action("InitLevel", &BaseLevel::InitLevel);
@@ -59,6 +61,7 @@ void BaseLevel::OnWin() {
   Log::Info("winnn!");
   PlaySound(*this, AudioName::Complete);
   isEnded = true;
+  onWon();
   OnComplete();
 }
 
@@ -66,6 +69,7 @@ void BaseLevel::OnLose() {
   if (isEnded) return;
   PlaySound(*this, AudioName::Failed);
   isEnded = true;
+  onLost();
   OnFailed();
 }
 

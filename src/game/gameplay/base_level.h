@@ -127,6 +127,9 @@ class BaseLevel : public Component {
   bool isEnded = false;
 
  private:
+  // The last picture, for a scene that cannot tell beforehand how its class will judge.
+  EventList onWon, onLost;
+
   template <class Step, class... Lists>
   static void ForEach(Step step, const Lists&... lists) {
     (std::for_each(lists.begin(), lists.end(), step), ...);

@@ -25,6 +25,14 @@ TEST_F(BaseLevelTest, EndsOnceAndThenTakesNoMoreMoves) {
   EXPECT_THAT(stage.TakeSounds(), ElementsAre("audio/correct", "audio/correct", "audio/complete"));
 }
 
+TEST_F(BaseLevelTest, OnlyTheEndingThatCountsIsStaged) {
+  Load("- {name: Cup, active: false}\n- {name: Rain, active: false}", "onWon: Cup.Show(), onLost: Rain.Show()");
+  Level().OnLose();
+  Level().OnWin();
+  EXPECT_TRUE(stage["Rain"].IsShown());
+  EXPECT_FALSE(stage["Cup"].IsShown());
+}
+
 TEST_F(BaseLevelTest, TheHintIsThatOfTheFirstPendingGoalWithOne) {
   Load(R"(
 - {name: Bell, at: [-3, 0], collider: 2, Click: {hint: ring}}
