@@ -19,6 +19,10 @@ if(MUDDLES_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(MUDDLES_FUZZ)
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})

@@ -26,6 +26,7 @@ void Text::Describe(Schema<Text>& schema) {
   schema.Base<Graphic>();
   schema.Field("text", &Text::text);
   schema.Field("padding", &Text::padding);
+  schema.Field("growsTo", &Text::growsTo_);
   styleField("size", &TextStyle::size);
   styleField("smallest", &TextStyle::smallest);
   styleField("weight", &TextStyle::weight);
@@ -35,6 +36,23 @@ void Text::Describe(Schema<Text>& schema) {
   });
   schema.Action(
       "SetText", +[](Text& self, const std::string& text) { self.text = text; });
+}
+
+TextFit Text::Fit() {
+  Grow();
+  return Layout().fit;
+}
+
+void Text::Grow() {
+  constexpr float kBearableScale = 0.85f;
+  if (growsTo_ == 0 || text == grownFor_) return;
+  grownFor_ = text;
+  Rect& rect = GetObject().Get<Rect>();
+  if (ownHeight_ == 0) ownHeight_ = rect.SizeDelta().y;
+  for (float height = ownHeight_;; height += style.size) {
+    rect.SetSizeDelta({rect.SizeDelta().x, std::min(height, growsTo_)});
+    if (height >= growsTo_ || Layout().fit.scale >= kBearableScale) return;
+  }
 }
 
 const TextLayout& Text::Layout() {

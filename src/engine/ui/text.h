@@ -17,7 +17,7 @@ class Text : public Graphic {
   static void Describe(Schema<Text>& schema);
 
   // How the present text suits the rectangle and the fonts.
-  TextFit Fit() { return Layout().fit; }
+  TextFit Fit();
 
   std::string text;
   TextStyle style;
@@ -32,9 +32,16 @@ class Text : public Graphic {
     friend bool operator==(const Request&, const Request&) = default;
   };
 
+  void OnLateFrame() override { Grow(); }
   void OnDisable() override { bitmap_.reset(); }
   void DrawInto(const Box& area, const Affine& toWorld, Color tint, Painter& painter) override;
   const TextLayout& Layout();
+  void Grow();
+
+  // The height up to which its rectangle grows, a line at a time, rather than let the text shrink much.
+  float growsTo_ = 0;
+  float ownHeight_ = 0;
+  std::string grownFor_;
 
   Request request_;
   TextLayout layout_;
