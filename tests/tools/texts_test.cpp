@@ -4,7 +4,7 @@
 
 #include "engine/core/unicode.h"
 #include "engine/graphics/screen.h"
-#include "engine/scene/reader.h"
+#include "engine/scene/schema.h"
 #include "engine/scene/template.h"
 #include "engine/ui/text.h"
 #include "game/localization/auto_text.h"
