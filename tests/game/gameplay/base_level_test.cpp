@@ -26,7 +26,8 @@ TEST_F(BaseLevelTest, EndsOnceAndThenTakesNoMoreMoves) {
 }
 
 TEST_F(BaseLevelTest, OnlyTheEndingThatCountsIsStaged) {
-  Load("- {name: Cup, active: false}\n- {name: Rain, active: false}", "onWon: Cup.Show(), onLost: Rain.Show()");
+  Load("- {name: Cup, active: false}\n- {name: Rain, active: false}",
+       "onWon: Cup.Show(), onLost: Rain.Show()");
   Level().OnLose();
   Level().OnWin();
   EXPECT_TRUE(stage["Rain"].IsShown());

@@ -1,6 +1,5 @@
 // A combination lock of `rows`, judged once by OnCickCheck against `expectedIndexes`. The hint is a picture,
-// `hint`, whose close button calls CloseHint. Nothing here clears the hint flag, so the check must be an
-// interface button, not a Click.
+// `hint`, whose close button calls CloseHint.
 #pragma once
 
 #include "game/gameplay/base_level.h"
