@@ -20,7 +20,8 @@ if(MUDDLES_SANITIZE)
 endif()
 
 if(MUDDLES_FUZZ)
-  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
+  # Clang 14 cannot compile coroutines with its check of function types.
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

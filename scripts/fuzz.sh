@@ -16,7 +16,7 @@ echo '{"lat": "True~False", "hnt": 2, "dt": "24/12/2026 00:00:00"}' >corpus/pref
 
 status=0
 for reader in content sheet preferences; do
-  "bin/fuzz-$reader" "corpus/$reader" -max_total_time="${1:-60}" -max_len=8192 -timeout=20 \
+  "bin/fuzz-$reader" "corpus/$reader" -max_total_time="${1:-60}" -max_len=8192 -timeout=20 -fork=1 \
     -artifact_prefix="$reader-" 2>"$reader.log" &
 done
 for job in $(jobs -p); do wait "$job" || status=1; done

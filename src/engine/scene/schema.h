@@ -120,7 +120,7 @@ class Schema {
       std::tuple<typename Detail::Argument<Args>::Held...> held;
       (Read(values[I], std::get<I>(held), reader), ...);
       check(*static_cast<T*>(target), Detail::Argument<Args>::Pass(std::get<I>(held))...);
-      return [function, held](void* self) {
+      return [=](void* self) {
         std::invoke(function, *static_cast<T*>(self), Detail::Argument<Args>::Pass(std::get<I>(held))...);
       };
     };
