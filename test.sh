@@ -23,3 +23,4 @@ scripts/build.sh "$preset"
 "${tools[@]}" check
 ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error --progress
 "${tools[@]}" walk --all
+"${tools[@]}" monkey --seed 1 --seconds 20

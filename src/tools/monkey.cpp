@@ -77,7 +77,7 @@ class Prankster {
          game_.SitThroughAd() || !HeadlessGame::Screen(Constants::MainScene); left -= game_.transitFrame) {
       if (left < 0) throw std::runtime_error("there is no way home");
       for (const char* button : {"CloseOffline", "CloseGift", "CloseUnlockAll", "CloseHintButton",
-                                 "WinHomeButton", "LoseHomeButton", "HomeButton"}) {
+                                 "CloseHint", "WinHomeButton", "LoseHomeButton", "HomeButton"}) {
         if (game_.Tap(button)) break;
       }
       game_.RunFrame(game_.transitFrame);
