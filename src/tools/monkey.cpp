@@ -25,6 +25,12 @@ using namespace Engine;
 constexpr double kLongestBout = 90;
 constexpr double kLongestWayHome = 30;
 
+std::string OpenScenes() {
+  std::string names;
+  for (const auto& scene : World::Current().Scenes()) names += " " + scene->Name();
+  return names;
+}
+
 class Prankster {
  public:
   explicit Prankster(const MonkeyRun& run)
@@ -75,7 +81,7 @@ class Prankster {
     Network().reachability = Reachability::LocalNetwork;
     for (Ticks left = ToTicks(kLongestWayHome);
          game_.SitThroughAd() || !HeadlessGame::Screen(Constants::MainScene); left -= game_.transitFrame) {
-      if (left < 0) throw std::runtime_error("there is no way home");
+      if (left < 0) throw std::runtime_error("there is no way home from" + OpenScenes());
       for (const char* button : {"CloseOffline", "CloseGift", "CloseUnlockAll", "CloseHintButton",
                                  "CloseHint", "WinHomeButton", "LoseHomeButton", "HomeButton"}) {
         if (game_.Tap(button)) break;

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/scene/scene_stack.h"
+#include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "game/flow/constants.h"
 #include "game/flow/popup_helpers.h"
@@ -86,10 +87,14 @@ void HeadlessGame::JumpToLevel(int index) {
 }
 
 bool HeadlessGame::Tap(std::string_view name) {
-  Object* button = FindObject(name);
-  const Aim aim = button ? AimToPress(*button) : Aim{{}, "hidden"};
-  if (aim) finger.Tap(aim.point);
-  return static_cast<bool>(aim);
+  for (const Button* button : FindComponents<Button>()) {
+    if (button->GetObject().name != name) continue;
+    const Aim aim = AimToPress(button->GetObject());
+    if (!aim) continue;
+    finger.Tap(aim.point);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace Tools

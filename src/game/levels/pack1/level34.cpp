@@ -47,7 +47,7 @@ void Level34::OnFirstFrame() {
 }
 
 Level34::FittingRoom Level34::Room() const {
-  using enum Kind;
+  using enum ItemBehavior::LeftOrRightItemType;
   return {girl, staff, "Outfit/outfit1", {Hair, Outfit, Face, Earing, Bracelet}, {}};
 }
 

@@ -40,7 +40,7 @@ void Level_7::OnValidate(Validation& validation) const {
 }
 
 Level_7::FittingRoom Level_7::Room() const {
-  using enum Kind;
+  using enum ItemBehavior::LeftOrRightItemType;
   return {Anim_NuRoom1, Anim_NamRoom1, "Outfit/outfit", {Hair, Outfit, Decor, Face}, {Shoe, Accessory}};
 }
 
