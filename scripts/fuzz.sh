@@ -9,7 +9,7 @@ scripts/setup.sh clang libclang-rt-14-dev
 scripts/build.sh fuzz props fuzz-content fuzz-sheet fuzz-preferences
 cd build-fuzz
 mkdir -p corpus/{content,sheet,preferences}
-cp ../content/{common,ui,scenes}/*.yaml corpus/content
+for folder in common ui scenes; do cp ../content/$folder/*.yaml corpus/content; done
 for level in ../content/levels/*; do cp "$level/level.yaml" "corpus/content/${level##*/}"; done
 cp ../content/common/art.svg ../content/art/people/hair.svg corpus/sheet
 echo '{"lat": "True~False", "hnt": 2, "dt": "24/12/2026 00:00:00"}' >corpus/preferences/played
