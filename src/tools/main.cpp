@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/command_line.h"
+#include "tools/bench/bench.h"
 #include "tools/check.h"
 #include "tools/export_texts.h"
 #include "tools/language_panel.h"
@@ -28,6 +29,7 @@ constexpr Subcommand kSubcommands[] = {
     {"shot", "Renders scenes, templates, skeletons, pictures or sheets to a PNG", Tools::Shot},
     {"walk", "Plays the walkthroughs of levels", Tools::Walk},
     {"monkey", "Throws random input at the game", Tools::Monkey},
+    {"bench", "Measures start-up, loading, frames and memory", Tools::Bench},
     {"export-texts", "Writes the texts of the levels into files", Tools::ExportTexts},
     {"words", "Shows or edits the list of texts to translate", Tools::Words},
     {"translate", "Fills the word database from a web translation service", Tools::TranslateWords},

@@ -43,7 +43,9 @@ HeadlessGame::HeadlessGame(const Settings& settings) : runtime(RuntimeSettingsFo
 }
 
 void HeadlessGame::RunFrame(Ticks length) {
+  const auto start = std::chrono::steady_clock::now();
   runtime.Step(length);
+  if (afterFrame) afterFrame(std::chrono::steady_clock::now() - start);
   log.infos.clear();
   for (const std::string& error : std::exchange(log.errors, {})) {
     if (expectedError.empty() || error.find(expectedError) == std::string::npos) {

@@ -1,6 +1,7 @@
 // The real game from its entry scene on, without a window, on a simulated machine, played with one finger.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,8 @@ class HeadlessGame {
   // Taps the button of that name if one is within reach.
   bool Tap(std::string_view name);
 
+  // Hears, after each frame, how long it took in real time.
+  std::function<void(std::chrono::nanoseconds)> afterFrame;
   Engine::LogCapture log;
   // Errors that hold this text are part of the play.
   std::string expectedError;

@@ -1,0 +1,22 @@
+// The parts of the benchmark that need a display: the game's first picture beside that of a bare SDL window,
+// and what the real program costs while it rests in its menu.
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace Tools {
+
+bool HasDisplay();
+
+struct FirstPicture {
+  // Seconds from the start to the first picture: of a window that SDL opens and fills with one colour, and of
+  // the game's loading screen. Each is the median of several runs, each run in a fresh process.
+  double bare = 0, game = 0;
+};
+FirstPicture MeasureFirstPicture(Engine::Vec2 size, int runs);
+
+// Starts the game itself, lets it come to rest in the menu, and gives the share of one core that it then
+// takes over `seconds`.
+double MeasureRestingMenu(Engine::Vec2 size, double seconds);
+
+}  // namespace Tools
