@@ -127,27 +127,8 @@ void PrintRow(const Row& row) {
              row.slowestDraw, row.peak);
 }
 
-}  // namespace
-
-int Bench(CommandLine& line) {
-  Vec2 size = Screen::kDefaultSize;
-  int laps = 2;
-  line.Option("--size", size, "Of the screen");
-  line.Option("--laps", laps, "Of all the levels; memory is given after each");
-  if (!line.Parse()) return 0;
-#ifndef NDEBUG
-  fmt::print("This is not a release build: its figures say little.\n");
-#endif
-
-  if (HasDisplay()) {
-    const FirstPicture first = MeasureFirstPicture(size, kFirstPictureRuns);
-    fmt::print(
-        "First picture: {:.0f} ms to the loading screen, {:.0f} ms for a bare SDL window ({:.2f} times)\n",
-        first.game * 1000, first.bare * 1000, first.game / first.bare);
-  } else {
-    fmt::print("No display, so neither the first picture nor the resting menu is measured\n");
-  }
-
+// Prints the figures of each level in the last lap, and the peak memory after each lap.
+void PlayLaps(Vec2 size, int laps) {
   Screen::Resize(size);
   const std::vector<CatalogueLevel> levels = ListLevels();
   std::vector<Walkthrough> wins;
@@ -181,7 +162,30 @@ int Bench(CommandLine& line) {
     if (lap > 0) fmt::print(" ({:+.2f}%)", (peaks[lap] / peaks[lap - 1] - 1) * 100);
     fmt::print("\n");
   }
+}
 
+}  // namespace
+
+int Bench(CommandLine& line) {
+  Vec2 size = Screen::kDefaultSize;
+  int laps = 2;
+  line.Option("--size", size, "Of the screen");
+  line.Option("--laps", laps, "Of all the levels; memory is given after each");
+  if (!line.Parse()) return 0;
+#ifndef NDEBUG
+  fmt::print("This is not a release build: its figures say little.\n");
+#endif
+
+  if (HasDisplay()) {
+    const FirstPicture first = MeasureFirstPicture(size, kFirstPictureRuns);
+    fmt::print(
+        "First picture: {:.0f} ms to the loading screen, {:.0f} ms for a bare SDL window ({:.2f} times)\n",
+        first.game * 1000, first.bare * 1000, first.game / first.bare);
+  } else {
+    fmt::print("No display, so neither the first picture nor the resting menu is measured\n");
+  }
+
+  if (laps > 0) PlayLaps(size, laps);
   if (HasDisplay()) {
     fmt::print("Resting menu: {:.2f}% of a core\n", MeasureRestingMenu(size, kRestingSeconds) * 100);
   }
