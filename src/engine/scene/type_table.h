@@ -3,6 +3,7 @@
 
 #include <map>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/scene/schema.h"
 
@@ -40,7 +41,9 @@ class TypeTable {
   void Add(std::type_index id, Type type);
 
   std::map<std::string, Type, std::less<>> byName_;
-  std::map<std::type_index, const Type*> byId_;
+  // Hashed, not ordered: where type names are not merged (32-bit ARM), the order of type_index mixes name and
+  // address comparisons for classes in anonymous namespaces, and an ordered map then loses them.
+  std::unordered_map<std::type_index, const Type*> byId_;
   std::map<std::string, Expansion, std::less<>> shorthands_;
   TypeInfo objectInfo_;
 };
