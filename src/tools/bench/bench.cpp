@@ -132,6 +132,7 @@ void PlayLaps(Vec2 size, int laps) {
   Screen::Resize(size);
   const std::vector<CatalogueLevel> levels = ListLevels();
   std::vector<Walkthrough> wins;
+  wins.reserve(levels.size());
   for (const CatalogueLevel& level : levels) wins.push_back(WinOf(level));
   Laps play(std::move(wins));
   std::vector<double> peaks;

@@ -28,8 +28,6 @@
 #include "game/game_types.h"
 #include "game/launch_options.h"
 
-extern char** environ;
-
 namespace Tools {
 namespace {
 
@@ -181,6 +179,7 @@ double MeasureRestingMenu(Vec2 size, double seconds) {
   std::vector<std::string> words = {program, "--data-dir", data.Path(), "--size",
                                     fmt::format("{}x{}", size.x, size.y)};
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t game = 0;
