@@ -135,6 +135,14 @@ class BaseLevel : public Component {
     (std::for_each(lists.begin(), lists.end(), step), ...);
   }
 
+  // Kept for content made for an older scheme of item targets; they answer nothing.
+  void GetIDHint() {}
+  void InitItemTargets() {}
+  Callback<> GetEndCallbackByID(int /*id*/) const { return nullptr; }
+  Callback<> GetEndCallbackByID(int /*id*/, Vec2 /*pos*/) const { return nullptr; }
+  BaseItemTargetInfo GetBaseItemTargetInfoByID(int /*id*/) const { return {}; }
+  bool CheckItemActive(int /*id*/) const { return false; }
+
   std::string KeyLocalize_StartLevel;
   bool IsShowEndCallback = false;
   int IDHintCurrent = 0;

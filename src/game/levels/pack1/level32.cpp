@@ -20,6 +20,7 @@ void Level32::Describe(Schema<Level32>& schema) {
   schema.Required("skeletonEnd", &Level32::skeletonEnd);
   schema.Field("begin", &Level32::begin);
   schema.Field("beginTalk", &Level32::beginTalk);
+  schema.Field("endTalk", &Level32::endTalk);
   schema.Field("end", &Level32::end);
   schema.Required("questions", &Level32::questions);
   schema.Required("answers", &Level32::answers);

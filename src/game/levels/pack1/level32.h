@@ -34,6 +34,7 @@ class Level32 final : public BaseLevel {
 
   Ref<Skeleton> thief, girl, skeletonEnd;
   std::string begin = "begin", beginTalk = "begin_talk", end = "end";
+  std::string endTalk = "end_talk";  // no animation of this name is played
   // These four go by question.
   std::vector<std::string> questions;
   std::vector<GroupAnswer> answers;

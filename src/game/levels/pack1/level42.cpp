@@ -29,9 +29,13 @@ Routine Level42::ReplaceLater(Ref<Object> before, Ref<Object> after, float secon
   Hide(before);
 }
 
+void Level42::SetSkeletonState(Ref<Skeleton> skeletonAnimation, const std::string& animationName, bool loop) {
+  if (skeletonAnimation) skeletonAnimation->Play(animationName, loop);
+}
+
 void Level42::AfterUsingRope() {
   Delay(1, Bind(this, [this] {
-          girlAfterBath->Play("action6", true);
+          SetSkeletonState(girlAfterBath, "action6", true);
           Hide(rope);
         }));
 }

@@ -28,10 +28,14 @@ void Level43::CheckAnimation(const std::string& nameAnime) const {
             "none of 'objects' has the animation '" + nameAnime + "'");
 }
 
+void Level43::SetSkeletonState(Ref<Skeleton> skeletonAnimation, const std::string& animationName, bool loop) {
+  if (skeletonAnimation) skeletonAnimation->Play(animationName, loop);
+}
+
 void Level43::MoveObjectsDown(const std::string& nameAnime) {
   if (objects.empty()) return;
   const Ref<Skeleton> front = objects.front();
-  if (!nameAnime.empty()) front->Play(nameAnime, true);
+  if (!nameAnime.empty()) SetSkeletonState(front, nameAnime, true);
   Delay(0.6f, Bind(this, [this, front] {
           MoveHusbandUp();
           MoveDown(front->GetObject());

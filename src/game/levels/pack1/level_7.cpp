@@ -29,6 +29,11 @@ void Level_7::Describe(Schema<Level_7>& schema) {
   schema.Required("Anim_NuRoom2", &Level_7::Anim_NuRoom2);
   schema.Required("Anim_MainRoom2", &Level_7::Anim_MainRoom2);
   schema.Required("ObjectGhe", &Level_7::ObjectGhe);
+  schema.Field("SkinAnim_NuRoom1_Body", &Level_7::SkinAnim_NuRoom1_Body);
+  schema.Field("SkinAnim_NuRoom1_FaceDefault", &Level_7::SkinAnim_NuRoom1_FaceDefault);
+  schema.Field("SkinNameCurrentList", &Level_7::SkinNameCurrentList);
+  schema.Field("SkinChooseArray", &Level_7::SkinChooseArray);
+  schema.Field("IsFail", &Level_7::IsFail);
 }
 
 void Level_7::OnValidate(Validation& validation) const {

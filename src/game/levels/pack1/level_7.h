@@ -29,4 +29,12 @@ class Level_7 final : public GameCore::Levels::DressUpLevel, public GameCore::IH
   Ref<SpriteRenderer> BGSprite, Room2Sprite;
   Ref<Skeleton> Anim_NamRoom1, Anim_NuRoom1, Anim_NamRoom2, Anim_NuRoom2, Anim_MainRoom2;
   Ref<Object> ObjectGhe;  // the rest of the first room
+
+  // The scene may still carry these; the level reads none of them.
+  enum class EndingType { HP = 0, BE1 = 1, BE2 = 2 };
+  std::string SkinAnim_NuRoom1_Body, SkinAnim_NuRoom1_FaceDefault;
+  std::vector<std::string> SkinNameCurrentList;
+  [[maybe_unused]] EndingType _EndingType = EndingType::HP;
+  std::vector<int> SkinChooseArray;
+  bool IsFail = false;
 };

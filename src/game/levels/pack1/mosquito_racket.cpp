@@ -27,6 +27,6 @@ void MosquitoRacket::OnPointerDrag() {
     if (!racketCollider->Touches(*boxMosquitoes[i])) continue;
     if (mosquitoes[i]) mosquitoes[i]->Play("die", false);
     boxMosquitoes[i]->SetEnabled(false);
-    if (++deadMosquitoesCount == boxMosquitoes.size()) areaMosquito->SetEnabled(true);
+    if (++deadMosquitoesCount == totalMosquitoes) areaMosquito->SetEnabled(true);
   }
 }

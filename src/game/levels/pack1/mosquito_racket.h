@@ -16,10 +16,14 @@ class MosquitoRacket final : public Component, public PointerHandler {
 
  private:
   void OnPointerDrag() override;
-  void OnFirstFrame() override { areaMosquito->SetEnabled(false); }
+  void OnFirstFrame() override {
+    totalMosquitoes = boxMosquitoes.size();
+    areaMosquito->SetEnabled(false);
+  }
 
   GameCore::List<Skeleton> mosquitoes;
   GameCore::List<CircleCollider> boxMosquitoes;
   Ref<Collider> racketCollider, areaMosquito;
+  size_t totalMosquitoes = 0;  // taken before the first frame
   size_t deadMosquitoesCount = 0;
 };

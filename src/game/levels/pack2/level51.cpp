@@ -47,6 +47,7 @@ Routine Level51::BreakFirtStep() {
   Show(firtPiece3);
   co_await Seconds(0.5);
   Hide(firtPiece3, hammerVfx);
+  finishFirtStep = true;
   SetDroppable(dragAndDrops, true);
 }
 

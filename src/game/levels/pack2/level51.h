@@ -31,6 +31,7 @@ class Level51 final : public SecondPackLevel {
   Ref<Object> gridMachineVfx, scubVfx, menSupper, menCard, menscrubMetal, menBaoTay, voiNuoc;
   Ref<Object> menGoiDien, xeCau;  // the telephone call and the truck
   size_t countStep = 0;
+  bool finishFirtStep = false;  // the first barrier is gone
 };
 
 }  // namespace Game::Scripts::GameCore::Levels
