@@ -33,6 +33,7 @@ void Level15::Describe(Schema<Level15>& schema) {
   schema.Required("speedAnim", &Level15::speedAnim);
   schema.Required("lv", &Level15::lv);
   schema.Required("speech", &Level15::speech);
+  schema.Field("seet", &Level15::seet);
   schema.Field("dropObjects", &Level15::dropObjects);
   schema.Field("dragsAndDrop", &Level15::dragsAndDrop);
   schema.Field("drops", &Level15::drops);

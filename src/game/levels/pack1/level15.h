@@ -52,6 +52,7 @@ class Level15 final : public BaseLevel {
   Ref<Image> speedSlider;
   Ref<Animator> speedAnim;
   Ref<Object> lv, speech;
+  Ref<Object> seet;  // the seat; nothing moves it
   List<DropObject> dropObjects;
   List<DragAndDrop> dragsAndDrop;
   List<DropArea> drops;

@@ -30,6 +30,7 @@ void Level37::Describe(Schema<Level37>& schema) {
   schema.Field("dropAreasHint", &Level37::dropAreasHint);
   schema.Field("dropAreasHintEnd", &Level37::dropAreasHintEnd);
   schema.Field("hints", &Level37::hints);
+  schema.Field("hintsMoney", &Level37::hintsMoney);
   schema.Required("speechMom", &Level37::speechMom);
   schema.Required("speechSon", &Level37::speechSon);
   schema.Required("speechDaughter", &Level37::speechDaughter);

@@ -60,6 +60,7 @@ class Level37 final : public BaseLevel {
 
   List<DropArea> dropAreas, dropAreasHint, dropAreasHintEnd;
   List<DragAndDrop> hints;  // locked during a job
+  List<DragAndDrop> hintsMoney;  // the scene may list them; nothing uses them
   List<Object> speechMom, speechSon, speechDaughter;
   List<Skeleton> mom, son, daughter;
   std::string talk = "talk", end = "end";     // of the children in the first scene

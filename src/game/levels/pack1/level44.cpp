@@ -19,6 +19,7 @@ void Level44::Describe(Schema<Level44>& schema) {
   schema.Required("phoneAnimator", &Level44::phoneAnimator);
   schema.Required("door", &Level44::door);
   schema.Required("dog", &Level44::dog);
+  schema.Field("colLowerCabinet", &Level44::colLowerCabinet);
   schema.Action("BlockTheDoor", &Level44::BlockTheDoor);
   schema.Action("SetAnimatorPhone", &Level44::SetAnimatorPhone);
   schema.Action("TurnOffPhone", &Level44::TurnOffPhone);

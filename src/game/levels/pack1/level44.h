@@ -29,4 +29,5 @@ class Level44 final : public GameCore::Levels::LateWinLevel {
   Ref<Skeleton> girl;
   Ref<Animator> phoneAnimator;
   Ref<Object> door, dog;
+  Ref<Collider> colLowerCabinet;  // the scene may name it; nothing uses it
 };
