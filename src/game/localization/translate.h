@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/network.h"
@@ -23,6 +24,8 @@ class Translate : public Component {
   void Translation(LanguageCodes sourceLang, std::vector<LanguageCodes> targetLang, std::string word);
   // From the start of a run until its last entry is done or a request has failed.
   bool IsBusy() const { return isBusy_; }
+  // Nothing to do: a failed request already ends the run.
+  void InternetNotWorking() {}
 
   // Set these two before a run.
   std::shared_ptr<LanguageDatabase> db;
@@ -36,6 +39,9 @@ class Translate : public Component {
 
   Ref<ProgressBarController> _controller;
   std::string translatedText;
+  // Where the word database lives among the content.
+  static constexpr std::string_view DATABASE_PATH = "content/LanguageDB/LanguageDatabase.json";
+  [[maybe_unused]] int32_t translatedWord = 0;
   bool isBusy_ = false;
 };
 
