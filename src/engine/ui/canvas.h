@@ -14,8 +14,8 @@ class Rect;
 class Raycaster : public Component {};
 
 // It draws nothing itself. As a Drawable it is asked to preload before the objects below it, even while
-// hidden, and a hidden screen canvas then covers the screen so that what is below it is rasterised at the size
-// at which it will be shown.
+// hidden, and a hidden screen canvas then covers the screen so that what is below it is rasterised at the
+// size at which it will be shown.
 class Canvas : public Drawable {
  public:
   static constexpr float kLayoutWidth = 1080;
