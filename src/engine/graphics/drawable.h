@@ -13,7 +13,8 @@ class Drawable : public Component {
  public:
   // Called every frame, after the late steps. It must not change the scene.
   virtual void Draw(Painter& painter) = 0;
-  // Called when scenes have changed, on hidden objects too, for Painter::Preload.
+  // Called when scenes have changed, on hidden objects too, for Painter::Preload: an object's Drawables
+  // before those of the objects below it.
   virtual void Preload(Painter&) {}
 };
 

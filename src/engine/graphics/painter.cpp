@@ -137,7 +137,9 @@ void Painter::Fill(const Box& box, const Affine& toWorld, Color color) {
 }
 
 void Painter::Preload(const Picture& picture, const Affine& toWorld) {
-  if (picture && std::isnormal(toWorld.Determinant())) RasterOf(picture, toPixels_ * toWorld);
+  if (!picture || !std::isnormal(toWorld.Determinant())) return;
+  const Vec2 scale = (toPixels_ * toWorld).Scale();
+  rasters_.Prepare(picture, scale, IsLarge(picture, scale));
 }
 
 bool Painter::Shows(const Box& box, const Affine& toWorld) const {
@@ -149,10 +151,14 @@ Box Painter::ClipInPixels() const {
   return state.clip.Empty() ? Box{} : WholePixels(toPixels_ * state.clip).Intersection({Vec2(0), size_});
 }
 
+bool Painter::IsLarge(const Picture& picture, Vec2 scale) const {
+  const Vec2 pixels = picture.Bounds().Size() * scale;
+  return pixels.x * pixels.y > kLargeShare * size_.y * size_.y;
+}
+
 Raster Painter::RasterOf(const Picture& picture, const Affine& toTarget) {
   const Vec2 scale = toTarget.Scale();
-  const Vec2 pixels = picture.Bounds().Size() * scale;
-  return rasters_.Get(picture, scale, pixels.x * pixels.y > kLargeShare * size_.y * size_.y);
+  return rasters_.Get(picture, scale, IsLarge(picture, scale));
 }
 
 void Painter::AddSliced(const Raster& raster, Vec2 sourceRim, Vec2 rim, const Box& box,

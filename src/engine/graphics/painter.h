@@ -55,6 +55,7 @@ class Painter {
 
  private:
   Box ClipInPixels() const;
+  bool IsLarge(const Picture& picture, Vec2 scale) const;
   Raster RasterOf(const Picture& picture, const Affine& toTarget);
   // `source` and `sourceRim` are in the pixels of the raster's bitmap.
   void AddSliced(const Raster& raster, Vec2 sourceRim, Vec2 rim, const Box& box, const Affine& toTarget,

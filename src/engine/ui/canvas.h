@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/graphics/drawable.h"
 
 namespace Engine {
 
@@ -12,7 +13,10 @@ class Rect;
 // While it is off, the pointer passes through its canvas. Every canvas has one.
 class Raycaster : public Component {};
 
-class Canvas : public Component {
+// It draws nothing itself. As a Drawable it is asked to preload before the objects below it, even while
+// hidden, and a hidden screen canvas then covers the screen so that what is below it is rasterised at the
+// size at which it will be shown.
+class Canvas : public Drawable {
  public:
   static constexpr float kLayoutWidth = 1080;
   enum class Space { Screen, World };
@@ -26,6 +30,8 @@ class Canvas : public Component {
   Rect& GetRect() const;
 
   void OnLoaded() override;
+  void Draw(Painter&) override {}
+  void Preload(Painter&) override { CoverScreen(); }
 
  private:
   void OnCreate() override;

@@ -24,7 +24,9 @@ Json FindIcon(const std::string& name) {
   if (Json icon = ReadJson(SharedFile(fmt::format("props/{}.json", name))); icon.contains("body")) {
     return icon;
   }
-  static const Json package = ReadJson(SharedFile("prop-package.json"));
+  // Read anew for each such prop rather than kept: parsed, the package is larger than everything else
+  // that a level holds, and only props added since the last build come here.
+  const Json package = ReadJson(SharedFile("prop-package.json"));
   if (!package.contains("icons")) return nullptr;
   const Json alias = package.at("aliases").value(name, Json::object());
   Json icon = package.at("icons").value(alias.value("parent", name), Json());

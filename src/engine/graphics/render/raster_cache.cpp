@@ -77,6 +77,14 @@ Raster Rasterise(const Picture& picture, Vec2 scale, bool large) {
 bool Raster::MadeFor(Vec2 wanted) const { return Same(scale, wanted); }
 
 Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
+  return Find(picture, scale, large, pace_ == Pace::Live);
+}
+
+void RasterCache::Prepare(const Picture& picture, Vec2 scale, bool large) {
+  Find(picture, scale, large, false);
+}
+
+Raster RasterCache::Find(const Picture& picture, Vec2 scale, bool large, bool mayStandIn) {
   Entry& entry = entries_[picture.look_];
   const auto mismatch = [&](const Sized& sized) { return Mismatch(sized.raster.scale, scale); };
   const auto best =
@@ -87,7 +95,7 @@ Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
     const bool fits = raster.MadeFor(scale) || (!raster.large && mismatch(*best) < kSlackOfSmall);
     const bool fineEnough =
         scale.x <= raster.scale.x * kSlackInMotion && scale.y <= raster.scale.y * kSlackInMotion;
-    if (fits || (pace_ == Pace::Live && fineEnough && !AtRest(entry, scale))) {
+    if (fits || (mayStandIn && fineEnough && !AtRest(entry, scale))) {
       best->lastUsed = frame_;
       return raster;
     }
@@ -104,6 +112,14 @@ bool RasterCache::AtRest(Entry& entry, Vec2 scale) const {
   }
   entry.wishes.push_back({scale, frame_, frame_});
   return false;
+}
+
+std::size_t RasterCache::Bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [look, entry] : entries_) {
+    for (const Sized& sized : entry.sizes) bytes += sized.raster.bitmap->pixels.size() * sizeof(Pixel);
+  }
+  return bytes;
 }
 
 void RasterCache::EndFrame() {

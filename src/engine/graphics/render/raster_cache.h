@@ -2,6 +2,7 @@
 // raster of about the right size stands in; the right one is made once it has come to rest.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -32,11 +33,17 @@ class RasterCache {
   explicit RasterCache(Pace pace) : pace_(pace) {}
 
   Raster Get(const Picture& picture, Vec2 scale, bool large);
+  // Makes the raster that Get will give once the picture is at rest at that scale, with no stand-in, and
+  // keeps it through the next EndFrame.
+  void Prepare(const Picture& picture, Vec2 scale, bool large);
 
   // Releases the rasters of pictures that are gone, and sizes that have fallen out of use.
   void EndFrame();
   // Makes the next EndFrame release every raster that is not asked for before it.
   void ReleaseUnused() { releaseUnused_ = true; }
+
+  // Of the pixels that it holds.
+  std::size_t Bytes() const;
 
  private:
   struct Sized {
@@ -53,6 +60,7 @@ class RasterCache {
     std::vector<Wish> wishes;
   };
 
+  Raster Find(const Picture& picture, Vec2 scale, bool large, bool mayStandIn);
   bool AtRest(Entry& entry, Vec2 scale) const;
 
   std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> entries_;
