@@ -17,6 +17,7 @@ struct RoundedBox {
   // bitmap for as long as someone holds it.
   std::shared_ptr<const Bitmap> Rasterise() const;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the comparison that it generates.
   friend auto operator<=>(const RoundedBox&, const RoundedBox&) = default;
 };
 
