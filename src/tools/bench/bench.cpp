@@ -127,6 +127,25 @@ void PrintRow(const Row& row) {
              row.slowestDraw, row.peak);
 }
 
+void PrintTable(const std::vector<CatalogueLevel>& levels, const std::vector<LevelCost>& costs, Vec2 size) {
+  fmt::print("Of the last lap, at {}x{}, in ms; logic and draw at the 99th percentile of a level's frames\n",
+             size.x, size.y);
+  fmt::print("{:<10}{:>9}{:>13}{:>12}{:>13}{:>10}\n", "level", "load", "logic", "draw", "worst draw",
+             "peak MB");
+  Row worst{"worst", 0, 0, 0, 0, 0};
+  for (size_t index = 0; index < levels.size(); ++index) {
+    const Row row = RowOf(levels[index].className, costs[index]);
+    PrintRow(row);
+    worst = {"worst",
+             std::max(worst.load, row.load),
+             std::max(worst.logic, row.logic),
+             std::max(worst.draw, row.draw),
+             std::max(worst.slowestDraw, row.slowestDraw),
+             std::max(worst.peak, row.peak)};
+  }
+  PrintRow(worst);
+}
+
 }  // namespace
 
 int Bench(CommandLine& line) {
@@ -160,22 +179,8 @@ int Bench(CommandLine& line) {
     peaks.push_back(PeakMegabytes());
   }
 
-  fmt::print("Of the last lap, at {}x{}, in ms; logic and draw at the 99th percentile of a level's frames\n",
-             size.x, size.y);
-  fmt::print("{:<10}{:>9}{:>13}{:>12}{:>13}{:>10}\n", "level", "load", "logic", "draw", "worst draw",
-             "peak MB");
-  Row worst{"worst", 0, 0, 0, 0, 0};
-  for (size_t index = 0; index < levels.size(); ++index) {
-    const Row row = RowOf(levels[index].className, costs[index]);
-    PrintRow(row);
-    worst = {"worst",
-             std::max(worst.load, row.load),
-             std::max(worst.logic, row.logic),
-             std::max(worst.draw, row.draw),
-             std::max(worst.slowestDraw, row.slowestDraw),
-             std::max(worst.peak, row.peak)};
-  }
-  PrintRow(worst);
+  // Without a lap there is no table, only the figures that need a display.
+  if (!costs.empty()) PrintTable(levels, costs, size);
   for (size_t lap = 0; lap < peaks.size(); ++lap) {
     fmt::print("Peak memory after lap {}: {:.1f} MB", lap + 1, peaks[lap]);
     if (lap > 0) fmt::print(" ({:+.2f}%)", (peaks[lap] / peaks[lap - 1] - 1) * 100);
