@@ -93,8 +93,7 @@ void World::DestroyDoomed() {
       Component* component = doomed.Get();
       if (!component) continue;
       component->Retire();
-      std::erase_if(component->object_->components_,
-                    [&](const auto& owned) { return owned.get() == component; });
+      component->object_->RemoveComponent(*component);
     }
     for (const Ref<Object> doomed : std::exchange(doomedObjects_, {})) {
       if (!doomed) continue;
