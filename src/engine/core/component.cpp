@@ -28,6 +28,7 @@ void Component::Refresh() {
   if (!created_ && !retired_ && object_->IsShown()) {
     created_ = true;
     World::Current().components_.emplace_back(this);
+    World::Current().unstarted_.emplace_back(this);
     Guarded([this] { OnCreate(); });
   }
   const bool live = created_ && enabled_ && !retired_ && object_->IsShown();

@@ -73,6 +73,8 @@ class World {
   Scene lasting_{"Lasting"};
   Ref<Scene> active_;
   std::vector<Ref<Component>> components_;  // the created ones, in order of creation
+  std::vector<Ref<Component>> unstarted_;   // those of them that have not had their first-frame step
+  bool anyDestroyed_ = false;               // since components_ was last cleared of absent ones
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<Ref<Object>> doomedObjects_;
 };

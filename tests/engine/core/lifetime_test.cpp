@@ -109,6 +109,97 @@ TEST_F(Lifetime, OrdersAddUpDownTheTreeAndTiesGoByTheFile) {
   EXPECT_EQ(names, "BDAC");
 }
 
+// Another kind of component, for what a search by type finds.
+class Tally : public Component {};
+
+TEST_F(Lifetime, ASearchByTypeSeesComponentsComeAndGo) {
+  stage.Load("- {name: A, Probe: {}}");
+  Object& object = stage["A"];
+  Probe* first = object.Find<Probe>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(object.Find<Component>(), first);
+  EXPECT_EQ(object.Find<Tally>(), nullptr);
+  EXPECT_EQ(object.Find<Tally>(), nullptr);  // asked twice, as a frame does
+
+  Tally& tally = object.Add<Tally>();
+  EXPECT_EQ(object.Find<Tally>(), &tally);
+  Probe& second = object.Add<Probe>();
+  EXPECT_EQ(object.Find<Probe>(), first);
+
+  first->Destroy();
+  EXPECT_EQ(object.Find<Probe>(), first);  // until the end of the frame
+  stage.Step();
+  EXPECT_EQ(object.Find<Probe>(), &second);
+  EXPECT_EQ(object.Find<Component>(), &tally);
+  EXPECT_EQ(stage["A"].FindAbove<const Tally>(), &tally);
+
+  tally.Destroy();
+  second.Destroy();
+  stage.Step();
+  EXPECT_EQ(object.Find<Component>(), nullptr);
+  EXPECT_EQ(object.Find<Tally>(), nullptr);
+  EXPECT_EQ(object.Find<Probe>(), nullptr);
+}
+
+TEST_F(Lifetime, ASearchAboveFollowsNewParentsAndDestroyedOnes) {
+  stage.Load(R"(
+    - {name: Top, Probe: {}, children: [{name: Middle, Probe: {}, children: [{name: Low}]}]}
+    - {name: Aside, Probe: {}})");
+  Object& low = stage["Low"];
+  EXPECT_EQ(low.FindAbove<Probe>(), &stage.Get<Probe>("Middle"));
+  stage.Get<Probe>("Middle").Destroy();
+  stage.Step();
+  EXPECT_EQ(low.FindAbove<Probe>(), &stage.Get<Probe>("Top"));
+  low.SetParent(&stage["Aside"]);
+  EXPECT_EQ(low.FindAbove<Probe>(), &stage.Get<Probe>("Aside"));
+  stage["Aside"].Destroy();
+  stage.Step();
+  EXPECT_FALSE(FindObject("Low"));
+  EXPECT_EQ(stage["Middle"].FindAbove<Probe>(), &stage.Get<Probe>("Top"));
+}
+
+TEST_F(Lifetime, FirstFrameStepsWaitForTheObjectToBeShownAndKeepTheOrderOfCreation) {
+  stage.Load(R"(
+    - {name: A, Probe: {moments: true}}
+    - {name: B, Probe: {moments: true}}
+    - {name: C, Probe: {moments: true}})");
+  Trace::Take();
+  stage["A"].SetActive(false);
+  stage["B"].SetActive(false);
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("A disable", "B disable", "C first"));
+
+  stage["B"].SetActive(true);
+  stage["A"].SetActive(true);
+  Trace::Take();
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("A first", "B first"));
+  stage["A"].SetActive(false);
+  stage["A"].SetActive(true);
+  stage.Step(2);
+  EXPECT_THAT(Trace::Take(), ElementsAre("A disable", "A enable"));
+}
+
+// Spawns a thing in its first-frame step.
+class Maker : public Component {
+  void OnFirstFrame() override {
+    Trace::Add("Maker first");
+    Pool::Spawn(Template("common/thing"));
+  }
+};
+
+TEST_F(Lifetime, AComponentCreatedByAFirstFrameStepHasItsOwnInTheSameFrame) {
+  stage.content.files["common/thing.yaml"] = "{name: Thing, Probe: {moments: true}}";
+  stage.Load("- {name: Early, Probe: {moments: true}}");
+  Object::Create("Maker").Add<Maker>();
+  Trace::Take();
+  stage.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("Early first", "Maker first", "Thing create", "Thing enable", "Thing first"));
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), IsEmpty());
+}
+
 Routine Inner() {
   Trace::Add("inner");
   co_await Seconds(0);
