@@ -31,6 +31,11 @@ class Component : public Entity {
   // Removes this component alone, at the end of the frame.
   void Destroy();
 
+  // What the renderer does with it, known from its base class so that drawing need not ask every component
+  // for its type each frame.
+  enum class Role : unsigned char { None, Drawable, DrawGroup };
+  Role GetRole() const { return role_; }
+
   // What the component shows, in the object's own space.
   virtual std::optional<Box> Extent() const { return std::nullopt; }
 
@@ -55,6 +60,9 @@ class Component : public Entity {
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnQuit() {}
 
+  // For the constructors of the bases that the renderer looks for.
+  void SetRole(Role role) { role_ = role; }
+
  private:
   friend class Object;
   friend class World;
@@ -65,6 +73,7 @@ class Component : public Entity {
 
   Object* object_ = nullptr;
   unsigned routineEra_ = 0;  // a routine of an earlier era is over
+  Role role_ = Role::None;
   bool enabled_ = true;
   bool live_ = false;
   bool created_ = false;
