@@ -50,10 +50,12 @@ class Component : public Entity {
   virtual void OnEnable() {}
   // Once, before the component's first per-frame step, in order of creation.
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
+  // These three defaults tell the world that the component has no such step, and it is not called for
+  // them again. An override does not call them.
+  virtual void OnFrame() { lacks_ |= kNoFrame; }
   // After the tweens: where animators and skeletons move on.
-  virtual void OnAnimate() {}
-  virtual void OnLateFrame() {}
+  virtual void OnAnimate() { lacks_ |= kNoAnimate; }
+  virtual void OnLateFrame() { lacks_ |= kNoLateFrame; }
   virtual void OnDisable() {}
   // Only for a component that was created.
   virtual void OnDestroy() {}
@@ -71,9 +73,13 @@ class Component : public Entity {
   void Refresh();
   void Retire();
 
+  // The steps that the component has been found to leave empty.
+  enum : unsigned char { kNoFrame = 1, kNoAnimate = 2, kNoLateFrame = 4 };
+
   Object* object_ = nullptr;
   unsigned routineEra_ = 0;  // a routine of an earlier era is over
   Role role_ = Role::None;
+  unsigned char lacks_ = 0;
   bool enabled_ = true;
   bool live_ = false;
   bool created_ = false;

@@ -84,9 +84,15 @@ void World::RunFirstFrameSteps() {
   std::erase_if(unstarted_, [](Ref<Component> component) { return !component || component->started_; });
 }
 
-void World::RunStarted(void (Component::*step)()) {
-  ForEachComponent([step](Component& component) {
-    if (component.live_ && component.started_) (component.*step)();
+// By index, because a step may create more components; those are reached too.
+void World::RunStarted(void (Component::*step)(), unsigned char lack, std::vector<Ref<Component>>& steppers) {
+  for (size_t i = 0; i < steppers.size(); ++i) {
+    Component* component = steppers[i].Get();
+    if (component && component->live_ && component->started_) Guarded([&] { (component->*step)(); });
+  }
+  std::erase_if(steppers, [lack](Ref<Component> stepper) {
+    const Component* component = stepper.Get();
+    return !component || (component->lacks_ & lack);
   });
 }
 

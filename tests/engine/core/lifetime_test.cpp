@@ -200,6 +200,51 @@ TEST_F(Lifetime, AComponentCreatedByAFirstFrameStepHasItsOwnInTheSameFrame) {
   EXPECT_THAT(Trace::Take(), IsEmpty());
 }
 
+// Writes down its per-frame steps.
+class Stepper : public Component {
+  void Mark(const char* step) const { Trace::Add(GetObject().name + " " + step); }
+  void OnFrame() override { Mark("frame"); }
+  void OnAnimate() override { Mark("animate"); }
+  void OnLateFrame() override { Mark("late"); }
+};
+
+// Has a late step alone, in which it shows another object.
+class LateShower : public Component {
+ public:
+  Ref<Object> shows;
+
+ private:
+  void OnLateFrame() override {
+    Trace::Add(GetObject().name + " late");
+    if (shows) shows->SetActive(true);
+  }
+};
+
+TEST_F(Lifetime, PerFrameStepsGoInTheOrderOfCreationWhateverComponentsLackThem) {
+  stage.Load("[{name: A}, {name: B, Probe: {}}, {name: C}, {name: D, active: false}]");
+  stage["A"].Add<Stepper>();
+  stage["C"].Add<LateShower>().shows = stage["D"];
+  stage["D"].Add<Stepper>();
+  stage["C"].Add<Stepper>();
+  stage.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("A frame", "C frame", "A animate", "C animate", "A late", "C late", "C late"));
+  // D was shown by the late step and created then; its steps begin after its first-frame step.
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("A frame", "C frame", "D frame", "A animate", "C animate",
+                                         "D animate", "A late", "C late", "C late", "D late"));
+
+  stage["A"].SetActive(false);
+  stage["C"].Get<Stepper>().Destroy();
+  stage.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("C frame", "D frame", "C animate", "D animate", "C late", "C late", "D late"));
+  stage["A"].SetActive(true);
+  stage.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("A frame", "D frame", "A animate", "D animate", "A late", "C late", "D late"));
+}
+
 Routine Inner() {
   Trace::Add("inner");
   co_await Seconds(0);
