@@ -65,8 +65,17 @@ void Object::SetLocalTransform(const Affine& local) {
 }
 
 Affine Object::WorldTransform() const {
-  return Parent() ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
+  if (still_ == 0) return Parent() ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
+  if (worldStill_ != still_) {
+    world_ = Parent() ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
+    worldStill_ = still_;
+  }
+  return world_;
 }
+
+Object::StillScope::StillScope() : outer_(still_) { still_ = ++stillCount_; }
+
+Object::StillScope::~StillScope() { still_ = outer_; }
 
 Vec2 Object::Position() const { return Parent() ? parent_->WorldTransform() * localPosition : localPosition; }
 

@@ -47,6 +47,19 @@ class Object final : public Entity {
   // Any shear is lost.
   void SetLocalTransform(const Affine& local);
   Affine WorldTransform() const;
+
+  // While one lives, nothing may move, and each object works its world transform out once: the renderer
+  // holds one while drawables draw.
+  class StillScope {
+   public:
+    StillScope();
+    ~StillScope();
+    StillScope(const StillScope&) = delete;
+    StillScope& operator=(const StillScope&) = delete;
+
+   private:
+    uint64_t outer_;
+  };
   Vec2 Position() const;
   void SetPosition(Vec2 world);
   float Angle() const;
@@ -162,6 +175,12 @@ class Object final : public Entity {
   void RemoveComponent(const Component& component);
 
   static inline uint64_t shapeEra_ = 1;
+  // Counts the still scopes; 0 outside one.
+  static inline uint64_t still_ = 0, stillCount_ = 0;
+
+  // Within the still scope of that count.
+  mutable uint64_t worldStill_ = 0;
+  mutable Affine world_;
 
   Object* parent_ = nullptr;                   // above the top objects stands the scene's unseen root
   Scene* scene_ = nullptr;                     // set on that root alone

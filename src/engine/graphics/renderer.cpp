@@ -41,6 +41,8 @@ class Lineage {
 };
 
 void DrawObjects(Painter& painter) {
+  // Drawing must not change the scene, so every transform holds for the whole pass.
+  const Object::StillScope still;
   Lineage lineage;
   for (const Object* object : ObjectsBackToFront()) {
     for (const auto& component : object->Components()) {

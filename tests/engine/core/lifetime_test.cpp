@@ -100,6 +100,31 @@ TEST_F(Lifetime, BothKindsOfMirrorAgreeAndANewParentLeavesAnObjectInPlace) {
   EXPECT_THROW(stage["Other"].SetParent(&stage["A"]), std::invalid_argument);
 }
 
+TEST_F(Lifetime, TransformsHeldStillForDrawingFollowTheMovesMadeBetween) {
+  stage.Load("- {name: A, at: [1, 0], children: [{name: B, at: [0, 2], children: [{name: C, at: [1, 1]}]}]}");
+  {
+    const Object::StillScope still;
+    EXPECT_EQ(stage["B"].Position(), Vec2(1, 2));
+    EXPECT_EQ(stage["C"].WorldTransform().origin, Vec2(2, 3));
+  }
+  stage["A"].localPosition = {3, 0};
+  stage["B"].localScale = Vec2(2);
+  EXPECT_EQ(stage["C"].WorldTransform().origin, Vec2(5, 4));
+  {
+    const Object::StillScope still;
+    EXPECT_EQ(stage["C"].WorldTransform().origin, Vec2(5, 4));
+    {
+      const Object::StillScope inner;
+      EXPECT_EQ(stage["B"].WorldTransform().origin, Vec2(3, 2));
+    }
+    EXPECT_EQ(stage["C"].Position(), Vec2(5, 4));
+  }
+  stage["C"].SetParent(&stage["A"]);
+  const Object::StillScope still;
+  EXPECT_EQ(stage["C"].WorldTransform().origin, Vec2(5, 4));
+  EXPECT_EQ(stage["C"].localPosition, Vec2(2, 4));
+}
+
 TEST_F(Lifetime, OrdersAddUpDownTheTreeAndTiesGoByTheFile) {
   stage.Load(R"(
     - {name: A, order: 5, children: [{name: B, order: -10}, {name: C}, {name: Hidden, active: false}]}
