@@ -146,7 +146,13 @@ bool Painter::Shows(const Box& box, const Affine& toWorld) const {
 }
 
 Box Painter::ClipInPixels() const {
-  return state.clip.Empty() ? Box{} : WholePixels(toPixels_ * state.clip).Intersection({Vec2(0), size_});
+  if (!clipKnown_ || !(clipOfPixels_ == state.clip)) {
+    pixelsOfClip_ =
+        state.clip.Empty() ? Box{} : WholePixels(toPixels_ * state.clip).Intersection({Vec2(0), size_});
+    clipOfPixels_ = state.clip;
+    clipKnown_ = true;
+  }
+  return pixelsOfClip_;
 }
 
 Raster Painter::RasterOf(const Picture& picture, const Affine& toTarget) {
