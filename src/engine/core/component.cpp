@@ -27,7 +27,11 @@ void Component::Destroy() { World::Current().doomedComponents_.emplace_back(this
 void Component::Refresh() {
   if (!created_ && !retired_ && object_->IsShown()) {
     created_ = true;
-    World::Current().components_.emplace_back(this);
+    World& world = World::Current();
+    for (auto* list :
+         {&world.components_, &world.unstarted_, &world.framing_, &world.animating_, &world.lateFraming_}) {
+      list->emplace_back(this);
+    }
     Guarded([this] { OnCreate(); });
   }
   const bool live = created_ && enabled_ && !retired_ && object_->IsShown();

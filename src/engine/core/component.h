@@ -31,6 +31,11 @@ class Component : public Entity {
   // Removes this component alone, at the end of the frame.
   void Destroy();
 
+  // What the renderer does with it, known from its base class so that drawing need not ask every component
+  // for its type each frame.
+  enum class Role : unsigned char { None, Drawable, DrawGroup };
+  Role GetRole() const { return role_; }
+
   // What the component shows, in the object's own space.
   virtual std::optional<Box> Extent() const { return std::nullopt; }
 
@@ -45,15 +50,20 @@ class Component : public Entity {
   virtual void OnEnable() {}
   // Once, before the component's first per-frame step, in order of creation.
   virtual void OnFirstFrame() {}
-  virtual void OnFrame() {}
+  // These three defaults tell the world that the component has no such step, and it is not called for
+  // them again. An override does not call them.
+  virtual void OnFrame() { lacks_ |= kNoFrame; }
   // After the tweens: where animators and skeletons move on.
-  virtual void OnAnimate() {}
-  virtual void OnLateFrame() {}
+  virtual void OnAnimate() { lacks_ |= kNoAnimate; }
+  virtual void OnLateFrame() { lacks_ |= kNoLateFrame; }
   virtual void OnDisable() {}
   // Only for a component that was created.
   virtual void OnDestroy() {}
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnQuit() {}
+
+  // For the constructors of the bases that the renderer looks for.
+  void SetRole(Role role) { role_ = role; }
 
  private:
   friend class Object;
@@ -63,8 +73,13 @@ class Component : public Entity {
   void Refresh();
   void Retire();
 
+  // The steps that the component has been found to leave empty.
+  enum : unsigned char { kNoFrame = 1, kNoAnimate = 2, kNoLateFrame = 4 };
+
   Object* object_ = nullptr;
   unsigned routineEra_ = 0;  // a routine of an earlier era is over
+  Role role_ = Role::None;
+  unsigned char lacks_ = 0;
   bool enabled_ = true;
   bool live_ = false;
   bool created_ = false;

@@ -16,7 +16,14 @@ float AngleOf(Vec2 yAxis) { return std::atan2(-yAxis.x, yAxis.y) * kDegreesPerRa
 
 }  // namespace
 
-Object::~Object() = default;
+// Components go before children, as they always have; what was worked out from the tree is forgotten before
+// and after.
+Object::~Object() {
+  ForgetFound();
+  components_.clear();
+  children_.clear();
+  ++shapeEra_;
+}
 
 Object& Object::Create(std::string name) {
   return World::Current().ActiveScene().Root().CreateChild(std::move(name));
@@ -58,8 +65,17 @@ void Object::SetLocalTransform(const Affine& local) {
 }
 
 Affine Object::WorldTransform() const {
-  return Parent() ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
+  if (still_ == 0) return Parent() ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
+  if (worldStill_ != still_) {
+    world_ = Parent() ? parent_->WorldTransform() * LocalTransform() : LocalTransform();
+    worldStill_ = still_;
+  }
+  return world_;
 }
+
+Object::StillScope::StillScope() : outer_(still_) { still_ = ++stillCount_; }
+
+Object::StillScope::~StillScope() { still_ = outer_; }
 
 Vec2 Object::Position() const { return Parent() ? parent_->WorldTransform() * localPosition : localPosition; }
 
@@ -110,6 +126,7 @@ void Object::MoveUnder(Object& parent) {
   SetLocalTransform(parent.WorldTransform().Inverse() * WorldTransform());
   parent.children_.push_back(Detach());
   parent_ = &parent;
+  ++shapeEra_;
   Refresh();
 }
 
@@ -130,7 +147,17 @@ std::string Object::Path() const { return Parent() ? parent_->Path() + "/" + nam
 
 Scene& Object::GetScene() const { return parent_ ? parent_->GetScene() : *scene_; }
 
+void Object::RemoveComponent(const Component& component) {
+  const auto place = std::find_if(components_.begin(), components_.end(),
+                                  [&](const auto& owned) { return owned.get() == &component; });
+  if (place == components_.end()) return;
+  const std::unique_ptr<Component> removed = std::move(*place);
+  components_.erase(place);
+  ForgetFound();
+}
+
 Component& Object::Add(std::unique_ptr<Component> component) {
+  ForgetFound();
   Component& added = *components_.emplace_back(std::move(component));
   added.object_ = this;
   added.Refresh();

@@ -1,9 +1,12 @@
 // A node of a scene: a name, a place, children and components. Its parent owns it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -44,6 +47,19 @@ class Object final : public Entity {
   // Any shear is lost.
   void SetLocalTransform(const Affine& local);
   Affine WorldTransform() const;
+
+  // While one lives, nothing may move, and each object works its world transform out once: the renderer
+  // holds one while drawables draw.
+  class StillScope {
+   public:
+    StillScope();
+    ~StillScope();
+    StillScope(const StillScope&) = delete;
+    StillScope& operator=(const StillScope&) = delete;
+
+   private:
+    uint64_t outer_;
+  };
   Vec2 Position() const;
   void SetPosition(Vec2 world);
   float Angle() const;
@@ -70,13 +86,20 @@ class Object final : public Entity {
   void KeepAcrossScenes();
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-  // The first component that is a T, or null. T may be an interface.
+  // The first component that is a T, or null. T may be an interface. The answer is remembered until the
+  // object's components change, since the interface and the renderer ask the same every frame.
   template <class T>
   T* Find() const {
-    for (const auto& component : components_) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+    const std::type_info* type = &typeid(T);
+    for (const FoundComponent& known : found_) {
+      if (known.type == type) return static_cast<T*>(known.component);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& component : components_) {
+      if ((found = dynamic_cast<T*>(component.get()))) break;
+    }
+    if (found_.size() < kFoundKept) found_.push_back({type, const_cast<std::remove_const_t<T>*>(found)});
+    return found;
   }
   // The same, but throws when there is none.
   template <class T>
@@ -112,6 +135,10 @@ class Object final : public Entity {
   }
   Component& Add(std::unique_ptr<Component> component);
 
+  // Changes whenever an object is given another parent or destroyed, or gains or loses a component, so that
+  // what is worked out from the shape of the tree can be kept until then. It only grows, across runs too.
+  static uint64_t ShapeEra() { return shapeEra_; }
+
   // Calls `visitor` for this object and all below it, parents first. It must not move or add objects.
   template <class Visitor>
   void Visit(Visitor&& visitor) const {
@@ -133,8 +160,31 @@ class Object final : public Entity {
   void Refresh();
   void UpdateShown(std::vector<Component*>& affected);
 
-  Object* parent_ = nullptr;  // above the top objects stands the scene's unseen root
-  Scene* scene_ = nullptr;    // set on that root alone
+  // What Find has answered since the components last changed: a type and the component, or null for none.
+  struct FoundComponent {
+    const std::type_info* type;
+    void* component;
+  };
+  static constexpr size_t kFoundKept = 8;
+
+  void ForgetFound() {
+    found_.clear();
+    ++shapeEra_;
+  }
+  // Destroys it, once it is out of the list.
+  void RemoveComponent(const Component& component);
+
+  static inline uint64_t shapeEra_ = 1;
+  // Counts the still scopes; 0 outside one.
+  static inline uint64_t still_ = 0, stillCount_ = 0;
+
+  // Within the still scope of that count.
+  mutable uint64_t worldStill_ = 0;
+  mutable Affine world_;
+
+  Object* parent_ = nullptr;                   // above the top objects stands the scene's unseen root
+  Scene* scene_ = nullptr;                     // set on that root alone
+  mutable std::vector<FoundComponent> found_;  // before the components, so that it outlives them
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   bool active_ = true;

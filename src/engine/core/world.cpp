@@ -49,6 +49,7 @@ void World::RaiseScene(Scene& scene) {
 
 void World::CloseScene(Scene& scene) {
   Retire(scene.Root());
+  anyDestroyed_ = true;
   std::erase_if(scenes_, [&](const auto& open) { return open.get() == &scene; });
 }
 
@@ -66,20 +67,32 @@ void World::ForEachComponent(Step step) {
 }
 
 void World::RunFirstFrameSteps() {
-  std::erase_if(components_, [](Ref<Component> component) { return !component; });
+  if (std::exchange(anyDestroyed_, false)) {
+    std::erase_if(components_, [](Ref<Component> component) { return !component; });
+  }
+  // Only the unstarted ones are visited, by index since a step may create more, in the order of creation.
   // A step may show an object that this pass has gone by.
   for (bool again = true; std::exchange(again, false);) {
-    ForEachComponent([&](Component& component) {
-      if (!component.live_ || component.started_) return;
-      component.started_ = again = true;
-      component.OnFirstFrame();
-    });
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+      Component* component = unstarted_[i].Get();
+      if (!component || !component->live_ || component->started_) continue;
+      component->started_ = again = true;
+      Guarded([&] { component->OnFirstFrame(); });
+    }
   }
+  // Those that stay hidden wait for a later frame.
+  std::erase_if(unstarted_, [](Ref<Component> component) { return !component || component->started_; });
 }
 
-void World::RunStarted(void (Component::*step)()) {
-  ForEachComponent([step](Component& component) {
-    if (component.live_ && component.started_) (component.*step)();
+// By index, because a step may create more components; those are reached too.
+void World::RunStarted(void (Component::*step)(), unsigned char lack, std::vector<Ref<Component>>& steppers) {
+  for (size_t i = 0; i < steppers.size(); ++i) {
+    Component* component = steppers[i].Get();
+    if (component && component->live_ && component->started_) Guarded([&] { (component->*step)(); });
+  }
+  std::erase_if(steppers, [lack](Ref<Component> stepper) {
+    const Component* component = stepper.Get();
+    return !component || (component->lacks_ & lack);
   });
 }
 
@@ -88,13 +101,13 @@ void World::Retire(Object& object) {
 }
 
 void World::DestroyDoomed() {
+  anyDestroyed_ |= !doomedComponents_.empty() || !doomedObjects_.empty();
   while (!doomedComponents_.empty() || !doomedObjects_.empty()) {
     for (const Ref<Component> doomed : std::exchange(doomedComponents_, {})) {
       Component* component = doomed.Get();
       if (!component) continue;
       component->Retire();
-      std::erase_if(component->object_->components_,
-                    [&](const auto& owned) { return owned.get() == component; });
+      component->object_->RemoveComponent(*component);
     }
     for (const Ref<Object> doomed : std::exchange(doomedObjects_, {})) {
       if (!doomed) continue;

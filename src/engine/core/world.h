@@ -51,9 +51,9 @@ class World {
 
   // The steps of a frame, called by the runtime.
   void RunFirstFrameSteps();
-  void RunFrameSteps() { RunStarted(&Component::OnFrame); }
-  void RunAnimationSteps() { RunStarted(&Component::OnAnimate); }
-  void RunLateSteps() { RunStarted(&Component::OnLateFrame); }
+  void RunFrameSteps() { RunStarted(&Component::OnFrame, Component::kNoFrame, framing_); }
+  void RunAnimationSteps() { RunStarted(&Component::OnAnimate, Component::kNoAnimate, animating_); }
+  void RunLateSteps() { RunStarted(&Component::OnLateFrame, Component::kNoLateFrame, lateFraming_); }
   void DestroyDoomed();
 
   void NotifyPause(bool paused);
@@ -64,7 +64,7 @@ class World {
   friend class Component;
   friend class Object;
 
-  void RunStarted(void (Component::*step)());
+  void RunStarted(void (Component::*step)(), unsigned char lack, std::vector<Ref<Component>>& steppers);
   template <class Step>
   void ForEachComponent(Step step);
   static void Retire(Object& object);
@@ -73,6 +73,10 @@ class World {
   Scene lasting_{"Lasting"};
   Ref<Scene> active_;
   std::vector<Ref<Component>> components_;  // the created ones, in order of creation
+  std::vector<Ref<Component>> unstarted_;   // those of them that have not had their first-frame step
+  // Those of them that may have each step, in the same order: all, until a step is found to be empty.
+  std::vector<Ref<Component>> framing_, animating_, lateFraming_;
+  bool anyDestroyed_ = false;  // since components_ was last cleared of absent ones
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<Ref<Object>> doomedObjects_;
 };

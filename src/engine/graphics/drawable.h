@@ -11,6 +11,8 @@ struct DrawState;
 
 class Drawable : public Component {
  public:
+  Drawable() { SetRole(Role::Drawable); }
+
   // Called every frame, after the late steps. It must not change the scene.
   virtual void Draw(Painter& painter) = 0;
   // Called when scenes have changed, on hidden objects too, for Painter::Preload: an object's Drawables
@@ -21,6 +23,8 @@ class Drawable : public Component {
 // While enabled, fades or clips everything that its object and the objects below it draw.
 class DrawGroup : public Component {
  public:
+  DrawGroup() { SetRole(Role::DrawGroup); }
+
   // `state` holds what the groups farther up have done: multiply its alpha, or call its ClipTo.
   virtual void Restrict(DrawState& state) const = 0;
 };

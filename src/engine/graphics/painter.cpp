@@ -148,7 +148,13 @@ bool Painter::Shows(const Box& box, const Affine& toWorld) const {
 }
 
 Box Painter::ClipInPixels() const {
-  return state.clip.Empty() ? Box{} : WholePixels(toPixels_ * state.clip).Intersection({Vec2(0), size_});
+  if (!clipKnown_ || !(clipOfPixels_ == state.clip)) {
+    pixelsOfClip_ =
+        state.clip.Empty() ? Box{} : WholePixels(toPixels_ * state.clip).Intersection({Vec2(0), size_});
+    clipOfPixels_ = state.clip;
+    clipKnown_ = true;
+  }
+  return pixelsOfClip_;
 }
 
 bool Painter::IsLarge(const Picture& picture, Vec2 scale) const {

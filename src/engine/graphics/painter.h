@@ -62,6 +62,11 @@ class Painter {
                  Color tint);
   void Add(const Raster& raster, const Box& source, const Box& box, const Affine& toTarget, Color tint);
 
+  // ClipInPixels() for the clip of the last call: the state changes once an object, and is asked many times.
+  mutable Box clipOfPixels_{Vec2(0), Vec2(0)};
+  mutable Box pixelsOfClip_;
+  mutable bool clipKnown_ = false;
+
   std::vector<Quad>& quads_;
   RasterCache& rasters_;
   Vec2 size_;

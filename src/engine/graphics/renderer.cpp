@@ -29,8 +29,8 @@ class Lineage {
     if (!object->Parent()) line_.clear();
     DrawState state = StateOf(object->Parent());
     for (const auto& component : object->Components()) {
-      const auto* group = dynamic_cast<const DrawGroup*>(component.get());
-      if (group && group->IsEnabled()) group->Restrict(state);
+      if (component->GetRole() != Component::Role::DrawGroup || !component->IsEnabled()) continue;
+      static_cast<const DrawGroup&>(*component).Restrict(state);
     }
     line_.emplace_back(object, state);
     return state;
@@ -41,11 +41,13 @@ class Lineage {
 };
 
 void DrawObjects(Painter& painter) {
+  // Drawing must not change the scene, so every transform holds for the whole pass.
+  const Object::StillScope still;
   Lineage lineage;
   for (const Object* object : ObjectsBackToFront()) {
     for (const auto& component : object->Components()) {
-      auto* drawable = dynamic_cast<Drawable*>(component.get());
-      if (!drawable || !drawable->IsEnabled()) continue;
+      if (component->GetRole() != Component::Role::Drawable || !component->IsEnabled()) continue;
+      auto* drawable = static_cast<Drawable*>(component.get());
       Guarded([&] {
         painter.state = lineage.StateOf(object);
         if (painter.state.alpha > 0) drawable->Draw(painter);

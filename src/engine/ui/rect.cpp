@@ -17,7 +17,14 @@ constexpr std::pair<std::string_view, Box> kAnchors[] = {
     {"right-edge", {{1, 0}, {1, 1}}},         {"fill", {{0, 0}, {1, 1}}},
 };
 
+// Counts the changes to any rectangle's anchors, pivot or size. It only grows, across runs too.
+uint64_t rectsEra = 1;
+
 }  // namespace
+
+Rect::LayoutEra Rect::CurrentEra() { return {Object::ShapeEra(), rectsEra}; }
+
+void Rect::RectsChanged() { ++rectsEra; }
 
 Box ReadAnchors(const Value& value) {
   for (const auto& [name, anchors] : kAnchors) {
@@ -45,6 +52,7 @@ void Rect::OnLoaded() {
   pivot_ = givenPivot_.value_or(anchors_.Centre());
   sizeDelta_ -= marginMin_ + marginMax_;
   GetObject().localPosition += marginMin_ - (marginMin_ + marginMax_) * pivot_;
+  RectsChanged();
 }
 
 Box Rect::AreaOf(const Object& object) {
@@ -53,8 +61,12 @@ Box Rect::AreaOf(const Object& object) {
 }
 
 const Rect* Rect::Above() const {
-  const Object* parent = GetObject().Parent();
-  return parent && !GetObject().Find<Canvas>() ? parent->FindAbove<Rect>() : nullptr;
+  if (aboveEra_ != Object::ShapeEra()) {
+    const Object* parent = GetObject().Parent();
+    above_ = parent && !GetObject().Find<Canvas>() ? parent->FindAbove<Rect>() : nullptr;
+    aboveEra_ = Object::ShapeEra();
+  }
+  return above_;
 }
 
 Box Rect::AnchorBox() const {
@@ -64,7 +76,12 @@ Box Rect::AnchorBox() const {
 }
 
 Vec2 Rect::Size() const {
-  return anchors_.min == anchors_.max ? sizeDelta_ : AnchorBox().Size() + sizeDelta_;
+  if (anchors_.min == anchors_.max) return sizeDelta_;
+  if (const LayoutEra now = CurrentEra(); sizeEra_ != now) {
+    size_ = AnchorBox().Size() + sizeDelta_;
+    sizeEra_ = now;
+  }
+  return size_;
 }
 
 Box Rect::Area() const {
@@ -74,6 +91,9 @@ Box Rect::Area() const {
 
 // When the anchors have moved, the object moves with them; when it was given to another parent, it stays.
 void Rect::FollowAnchors() {
+  // Nothing that places the anchors has changed since, so they are where they were.
+  const LayoutEra now = CurrentEra();
+  if (isPlaced_ && placedEra_ == now) return;
   const Box anchors = AnchorBox();
   const Vec2 point = anchors.min + anchors.Size() * pivot_;
   const Ref<const Rect> above = Above();
@@ -81,6 +101,7 @@ void Rect::FollowAnchors() {
   isPlaced_ = true;
   placedIn_ = above;
   anchorPoint_ = point;
+  placedEra_ = now;
 }
 
 void Rect::ArrangeBranch() {
@@ -91,6 +112,7 @@ void Rect::SetAnchors(const Box& anchors, Vec2 pivot) {
   FollowAnchors();
   anchors_ = anchors;
   pivot_ = pivot;
+  RectsChanged();
   ArrangeBranch();
 }
 
@@ -107,6 +129,7 @@ void Rect::SetAnchoredPosition(Vec2 position) {
 void Rect::SetSizeDelta(Vec2 delta) {
   if (delta == sizeDelta_) return;
   sizeDelta_ = delta;
+  RectsChanged();
   ArrangeBranch();
 }
 

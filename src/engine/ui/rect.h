@@ -52,6 +52,14 @@ class Rect : public Component {
   void OnCreate() override { FollowAnchors(); }
   void OnLateFrame() override { FollowAnchors(); }
 
+  // When the layout last changed anywhere: the tree, or the anchors, pivot or size of any rectangle.
+  struct LayoutEra {
+    uint64_t shape = 0, rects = 0;
+    friend bool operator==(const LayoutEra&, const LayoutEra&) = default;
+  };
+  static LayoutEra CurrentEra();
+  static void RectsChanged();
+
   const Rect* Above() const;
   Box AnchorBox() const;
   void SetOffsets(Vec2 min, Vec2 max);
@@ -65,10 +73,17 @@ class Rect : public Component {
   std::optional<Vec2> givenPivot_;
   Vec2 marginMin_{0}, marginMax_{0};
 
-  // Where the anchors were when the object was last put in step with them.
+  // Where the anchors were when the object was last put in step with them, and in which era.
   bool isPlaced_ = false;
   Ref<const Rect> placedIn_;
   Vec2 anchorPoint_{0};
+  LayoutEra placedEra_;
+
+  // Worked out again only when the layout has changed.
+  mutable const Rect* above_ = nullptr;
+  mutable uint64_t aboveEra_ = 0;
+  mutable Vec2 size_{0};
+  mutable LayoutEra sizeEra_;
 };
 
 // Whether the point lies in Rect::AreaOf(object).

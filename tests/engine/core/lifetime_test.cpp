@@ -100,6 +100,31 @@ TEST_F(Lifetime, BothKindsOfMirrorAgreeAndANewParentLeavesAnObjectInPlace) {
   EXPECT_THROW(stage["Other"].SetParent(&stage["A"]), std::invalid_argument);
 }
 
+TEST_F(Lifetime, TransformsHeldStillForDrawingFollowTheMovesMadeBetween) {
+  stage.Load("- {name: A, at: [1, 0], children: [{name: B, at: [0, 2], children: [{name: C, at: [1, 1]}]}]}");
+  {
+    const Object::StillScope still;
+    EXPECT_EQ(stage["B"].Position(), Vec2(1, 2));
+    EXPECT_EQ(stage["C"].WorldTransform().origin, Vec2(2, 3));
+  }
+  stage["A"].localPosition = {3, 0};
+  stage["B"].localScale = Vec2(2);
+  EXPECT_EQ(stage["C"].WorldTransform().origin, Vec2(5, 4));
+  {
+    const Object::StillScope still;
+    EXPECT_EQ(stage["C"].WorldTransform().origin, Vec2(5, 4));
+    {
+      const Object::StillScope inner;
+      EXPECT_EQ(stage["B"].WorldTransform().origin, Vec2(3, 2));
+    }
+    EXPECT_EQ(stage["C"].Position(), Vec2(5, 4));
+  }
+  stage["C"].SetParent(&stage["A"]);
+  const Object::StillScope still;
+  EXPECT_EQ(stage["C"].WorldTransform().origin, Vec2(5, 4));
+  EXPECT_EQ(stage["C"].localPosition, Vec2(2, 4));
+}
+
 TEST_F(Lifetime, OrdersAddUpDownTheTreeAndTiesGoByTheFile) {
   stage.Load(R"(
     - {name: A, order: 5, children: [{name: B, order: -10}, {name: C}, {name: Hidden, active: false}]}
@@ -107,6 +132,142 @@ TEST_F(Lifetime, OrdersAddUpDownTheTreeAndTiesGoByTheFile) {
   std::string names;
   for (const Object* object : ObjectsBackToFront()) names += object->name;
   EXPECT_EQ(names, "BDAC");
+}
+
+// Another kind of component, for what a search by type finds.
+class Tally : public Component {};
+
+TEST_F(Lifetime, ASearchByTypeSeesComponentsComeAndGo) {
+  stage.Load("- {name: A, Probe: {}}");
+  Object& object = stage["A"];
+  Probe* first = object.Find<Probe>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(object.Find<Component>(), first);
+  EXPECT_EQ(object.Find<Tally>(), nullptr);
+  EXPECT_EQ(object.Find<Tally>(), nullptr);  // asked twice, as a frame does
+
+  Tally& tally = object.Add<Tally>();
+  EXPECT_EQ(object.Find<Tally>(), &tally);
+  Probe& second = object.Add<Probe>();
+  EXPECT_EQ(object.Find<Probe>(), first);
+
+  first->Destroy();
+  EXPECT_EQ(object.Find<Probe>(), first);  // until the end of the frame
+  stage.Step();
+  EXPECT_EQ(object.Find<Probe>(), &second);
+  EXPECT_EQ(object.Find<Component>(), &tally);
+  EXPECT_EQ(stage["A"].FindAbove<const Tally>(), &tally);
+
+  tally.Destroy();
+  second.Destroy();
+  stage.Step();
+  EXPECT_EQ(object.Find<Component>(), nullptr);
+  EXPECT_EQ(object.Find<Tally>(), nullptr);
+  EXPECT_EQ(object.Find<Probe>(), nullptr);
+}
+
+TEST_F(Lifetime, ASearchAboveFollowsNewParentsAndDestroyedOnes) {
+  stage.Load(R"(
+    - {name: Top, Probe: {}, children: [{name: Middle, Probe: {}, children: [{name: Low}]}]}
+    - {name: Aside, Probe: {}})");
+  Object& low = stage["Low"];
+  EXPECT_EQ(low.FindAbove<Probe>(), &stage.Get<Probe>("Middle"));
+  stage.Get<Probe>("Middle").Destroy();
+  stage.Step();
+  EXPECT_EQ(low.FindAbove<Probe>(), &stage.Get<Probe>("Top"));
+  low.SetParent(&stage["Aside"]);
+  EXPECT_EQ(low.FindAbove<Probe>(), &stage.Get<Probe>("Aside"));
+  stage["Aside"].Destroy();
+  stage.Step();
+  EXPECT_FALSE(FindObject("Low"));
+  EXPECT_EQ(stage["Middle"].FindAbove<Probe>(), &stage.Get<Probe>("Top"));
+}
+
+TEST_F(Lifetime, FirstFrameStepsWaitForTheObjectToBeShownAndKeepTheOrderOfCreation) {
+  stage.Load(R"(
+    - {name: A, Probe: {moments: true}}
+    - {name: B, Probe: {moments: true}}
+    - {name: C, Probe: {moments: true}})");
+  Trace::Take();
+  stage["A"].SetActive(false);
+  stage["B"].SetActive(false);
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("A disable", "B disable", "C first"));
+
+  stage["B"].SetActive(true);
+  stage["A"].SetActive(true);
+  Trace::Take();
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("A first", "B first"));
+  stage["A"].SetActive(false);
+  stage["A"].SetActive(true);
+  stage.Step(2);
+  EXPECT_THAT(Trace::Take(), ElementsAre("A disable", "A enable"));
+}
+
+// Spawns a thing in its first-frame step.
+class Maker : public Component {
+  void OnFirstFrame() override {
+    Trace::Add("Maker first");
+    Pool::Spawn(Template("common/thing"));
+  }
+};
+
+TEST_F(Lifetime, AComponentCreatedByAFirstFrameStepHasItsOwnInTheSameFrame) {
+  stage.content.files["common/thing.yaml"] = "{name: Thing, Probe: {moments: true}}";
+  stage.Load("- {name: Early, Probe: {moments: true}}");
+  Object::Create("Maker").Add<Maker>();
+  Trace::Take();
+  stage.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("Early first", "Maker first", "Thing create", "Thing enable", "Thing first"));
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), IsEmpty());
+}
+
+// Writes down its per-frame steps.
+class Stepper : public Component {
+  void Mark(const char* step) const { Trace::Add(GetObject().name + " " + step); }
+  void OnFrame() override { Mark("frame"); }
+  void OnAnimate() override { Mark("animate"); }
+  void OnLateFrame() override { Mark("late"); }
+};
+
+// Has a late step alone, in which it shows another object.
+class LateShower : public Component {
+ public:
+  Ref<Object> shows;
+
+ private:
+  void OnLateFrame() override {
+    Trace::Add(GetObject().name + " late");
+    if (shows) shows->SetActive(true);
+  }
+};
+
+TEST_F(Lifetime, PerFrameStepsGoInTheOrderOfCreationWhateverComponentsLackThem) {
+  stage.Load("[{name: A}, {name: B, Probe: {}}, {name: C}, {name: D, active: false}]");
+  stage["A"].Add<Stepper>();
+  stage["C"].Add<LateShower>().shows = stage["D"];
+  stage["D"].Add<Stepper>();
+  stage["C"].Add<Stepper>();
+  stage.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("A frame", "C frame", "A animate", "C animate", "A late", "C late", "C late"));
+  // D was shown by the late step and created then; its steps begin after its first-frame step.
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), ElementsAre("A frame", "C frame", "D frame", "A animate", "C animate",
+                                         "D animate", "A late", "C late", "C late", "D late"));
+
+  stage["A"].SetActive(false);
+  stage["C"].Get<Stepper>().Destroy();
+  stage.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("C frame", "D frame", "C animate", "D animate", "C late", "C late", "D late"));
+  stage["A"].SetActive(true);
+  stage.Step();
+  EXPECT_THAT(Trace::Take(),
+              ElementsAre("A frame", "D frame", "A animate", "D animate", "A late", "C late", "D late"));
 }
 
 Routine Inner() {

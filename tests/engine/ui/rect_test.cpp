@@ -94,5 +94,61 @@ TEST_F(RectTest, AGridPlacesItsShownChildrenAndGrowsToHoldThem) {
   ExpectOnScreen("C", {230, 1450}, {530, 1650});
 }
 
+TEST_F(RectTest, ALaterChangeOfSizeOrOfTheRectanglesAboveReachesEveryAnchoredOneBelow) {
+  stage.Load(R"(
+- canvas: screen
+  children:
+  - name: Panel
+    rect: [600, 800]
+    children:
+    - name: Band
+      rect: {anchor: top-edge, size: [0, 200], margin: [50, 0]}
+      children: [{name: Dot, rect: {anchor: right, size: 100}, at: [-20, 0]}]
+)");
+  stage.Step(2);
+  ExpectOnScreen("Band", {290, 1160}, {790, 1360});
+  ExpectOnScreen("Dot", {670, 1210}, {770, 1310});
+
+  Rect& panel = stage.Get<Rect>("Panel");
+  panel.SetSizeDelta({800, 1000});
+  ExpectOnScreen("Band", {190, 1260}, {890, 1460});
+  ExpectOnScreen("Dot", {770, 1310}, {870, 1410});
+  stage.Step(2);
+  ExpectOnScreen("Dot", {770, 1310}, {870, 1410});
+
+  // Without its own rectangle the band fills the panel, and the dot keeps to the panel's edge from the frame
+  // after its destruction on.
+  stage.Get<Rect>("Band").Destroy();
+  stage.Step(2);
+  ExpectOnScreen("Dot", {770, 1310}, {870, 1410});
+  panel.SetSizeDelta({600, 1000});
+  ExpectOnScreen("Dot", {670, 1310}, {770, 1410});
+  stage.Step();
+  ExpectOnScreen("Dot", {670, 1310}, {770, 1410});
+  EXPECT_EQ(Rect::AreaOf(stage["Band"]).Size(), Vec2(600, 1000));
+}
+
+TEST_F(RectTest, AStretchedRectangleTakesTheSizeOfItsNewParent) {
+  stage.Load(R"(
+- canvas: screen
+  children:
+  - {name: Small, rect: [200, 100], at: [-300, 0]}
+  - {name: Large, rect: [400, 300], at: [300, 0]}
+  - {name: Cover, rect: {anchor: fill, margin: 10}}
+)");
+  stage.Step();
+  Rect& cover = stage.Get<Rect>("Cover");
+  EXPECT_EQ(cover.Size(), Vec2(1060, 1900));
+  stage["Cover"].SetParent(&stage["Small"]);
+  EXPECT_EQ(cover.Size(), Vec2(180, 80));
+  stage.Step();
+  EXPECT_EQ(cover.Size(), Vec2(180, 80));
+  stage["Cover"].SetParent(&stage["Large"]);
+  EXPECT_EQ(cover.Size(), Vec2(380, 280));
+  stage.Get<Rect>("Large").SetSizeDelta({500, 300});
+  EXPECT_EQ(cover.Size(), Vec2(480, 280));
+  EXPECT_EQ(Rect::AreaOf(stage["Cover"]), Box({-240, -140}, {240, 140}));
+}
+
 }  // namespace
 }  // namespace Engine
