@@ -15,6 +15,7 @@ constexpr float kTouchingDistance = 1e-5f;
 
 std::vector<b2Vec2> ToLibrary(const std::vector<Vec2>& points) {
   std::vector<b2Vec2> converted;
+  converted.reserve(points.size());
   for (const Vec2 point : points) converted.emplace_back(point.x, point.y);
   return converted;
 }

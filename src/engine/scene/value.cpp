@@ -99,7 +99,7 @@ std::string_view Value::Folder() const {
 
 std::string Value::FileName() const {
   const bool isBeside = Text().find('/') == std::string::npos && !Folder().empty();
-  const std::string name = isBeside ? fmt::format("{}/{}", Folder(), text) : text;
+  std::string name = isBeside ? fmt::format("{}/{}", Folder(), text) : text;
   if (!Content::Exists(name + ".yaml")) Fail(fmt::format("unknown file '{}'", text));
   return name;
 }

@@ -42,7 +42,6 @@ bool IsExposed(const Object& object, Vec2 point) {
 Object* EventSystem::ObjectAt(Vec2 screenPoint) {
   const Vec2 point = Camera::ScreenToWorld(screenPoint);
   const std::vector<Object*> objects = ObjectsBackToFront();
-  // NOLINTNEXTLINE(modernize-loop-convert): clang-tidy 14 cannot read std::views::reverse of this library.
   for (auto next = objects.rbegin(); next != objects.rend(); ++next) {
     Object& object = **next;
     if (Catches(object) && AreaContains(object, point) && IsExposed(object, point)) return &object;

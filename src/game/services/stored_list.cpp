@@ -17,6 +17,7 @@ void SaveList(std::string_view key, const std::vector<std::string>& value, std::
 
 void SaveList(std::string_view key, const std::vector<bool>& value) {
   std::vector<std::string> pieces;
+  pieces.reserve(value.size());
   for (const bool flag : value) pieces.emplace_back(flag ? "True" : "False");
   SaveList(key, pieces);
 }

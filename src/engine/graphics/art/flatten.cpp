@@ -110,7 +110,7 @@ class Writer {
     const Tag tag = Referenced(id, from, place);
     if (!IsGradient(tag) || tag.closes)
       source.Fail(from.begin, fmt::format("'{}' is no gradient with stops", id));
-    const std::string copy = fmt::format("g{}", gradients_.size());
+    std::string copy = fmt::format("g{}", gradients_.size());
     gradients_ += fmt::format(R"(<{} id="{}")", tag.name, copy);
     for (const auto& [name, value] : tag.attributes) {
       // The rasteriser takes a share of the shape's box only as a percentage.
