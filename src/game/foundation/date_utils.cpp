@@ -52,7 +52,7 @@ std::string ParseTimeSpanToHHMMSS(TimeSpan span) {
 
 std::string DateToString(DateTime date) {
   const chrono::hh_mm_ss clock(date.sinceEpoch - date.Day().time_since_epoch());
-  const std::string time = fmt::format("{:02}:{:02}", clock.hours().count(), clock.minutes().count());
+  std::string time = fmt::format("{:02}:{:02}", clock.hours().count(), clock.minutes().count());
   if (date.Day() == DateTime::LocalNow().Day()) return time;
   const chrono::year_month_day day(date.Day());
   return fmt::format("{:02}/{:02}/{:04} {}", unsigned{day.month()}, unsigned{day.day()}, int{day.year()},
