@@ -59,7 +59,7 @@ class Level37 final : public BaseLevel {
   Routine Work(std::string noti);
 
   List<DropArea> dropAreas, dropAreasHint, dropAreasHintEnd;
-  List<DragAndDrop> hints;  // locked during a job
+  List<DragAndDrop> hints;       // locked during a job
   List<DragAndDrop> hintsMoney;  // the scene may list them; nothing uses them
   List<Object> speechMom, speechSon, speechDaughter;
   List<Skeleton> mom, son, daughter;
