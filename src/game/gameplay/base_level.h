@@ -135,7 +135,7 @@ class BaseLevel : public Component {
     (std::for_each(lists.begin(), lists.end(), step), ...);
   }
 
-  // Kept for content made for an older scheme of item targets; they answer nothing.
+  // Stubs that nothing calls; each answers nothing, none or false.
   void GetIDHint() {}
   void InitItemTargets() {}
   Callback<> GetEndCallbackByID(int /*id*/) const { return nullptr; }

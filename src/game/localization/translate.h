@@ -39,8 +39,8 @@ class Translate : public Component {
 
   Ref<ProgressBarController> _controller;
   std::string translatedText;
-  // Where the word database lives among the content.
-  static constexpr std::string_view DATABASE_PATH = "content/LanguageDB/LanguageDatabase.json";
+  // Where the word database lives below the content folder, the same file that the game reads.
+  static constexpr std::string_view DATABASE_PATH = LanguageDatabase::kFile;
   [[maybe_unused]] int32_t translatedWord = 0;
   bool isBusy_ = false;
 };
