@@ -3,15 +3,12 @@
 
 #include <random>
 
+#include "app/game_window.h"
 #include "app/loop.h"
 #include "engine/core/log.h"
-#include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/files.h"
-#include "engine/scene/scene_stack.h"
-#include "game/flow/constants.h"
-#include "game/game_types.h"
 #include "game/launch_options.h"
 
 namespace {
@@ -36,15 +33,9 @@ int Run(std::vector<std::string> arguments) {
   }
   Log::SetVerbose(verbose);
 
-  Window window("Muddles", size);
-  Renderer renderer(Pace::Live);
-  Runtime runtime({.addTypes = Game::AddGameTypes,
-                   .seed = std::random_device()(),
-                   .draw = [&] { window.Show(renderer.Record()); },
-                   .platform = Platform::OfThisMachine(dataFolder)});
-  Game::LaunchOptions::Current() = launch;
-  SceneStack::Current().LoadNow(Constants::EntryScene);
-  App::Play(runtime, window);
+  App::GameWindow game(
+      {.size = size, .dataFolder = dataFolder, .seed = std::random_device()(), .launch = launch});
+  App::Play(game.runtime, game.window);
   return 0;
 }
 

@@ -19,14 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/game_window.h"
 #include "engine/core/world.h"
-#include "engine/graphics/renderer.h"
-#include "engine/platform/window.h"
-#include "engine/runtime.h"
-#include "engine/scene/scene_stack.h"
 #include "game/flow/constants.h"
-#include "game/game_types.h"
-#include "game/launch_options.h"
 
 namespace Tools {
 namespace {
@@ -117,22 +112,12 @@ bool LoadingScreenIsUp() {
 double GameWindow(Vec2 size) {
   const auto start = Clock::now();
   const ScratchFolder data;
-  Window window("Muddles", size);
-  Renderer renderer(Pace::Live);
   bool shown = false;
-  Runtime runtime({.addTypes = Game::AddGameTypes,
-                   .seed = 1,
-                   .draw =
-                       [&] {
-                         window.Show(renderer.Record());
-                         shown = LoadingScreenIsUp();
-                       },
-                   .platform = Platform::OfThisMachine(data.Path())});
-  Game::LaunchOptions::Current() = {};
-  SceneStack::Current().LoadNow(Constants::EntryScene);
+  App::GameWindow game(
+      {.size = size, .dataFolder = data.Path(), .afterShow = [&] { shown = LoadingScreenIsUp(); }});
   while (!shown) {
-    window.TakeEvents();
-    runtime.Step(kTicksPerSecond / 60);
+    game.window.TakeEvents();
+    game.runtime.Step(kTicksPerSecond / 60);
   }
   return SecondsSince(start);
 }
