@@ -71,6 +71,7 @@ const DrawList& Renderer::Record() {
   Painter painter(list_, rasters_, Camera::View(), Screen::Size());
   if (StageChanged()) {
     PreloadScenes(painter);
+    rasters_.FinishPreparing();
     rasters_.ReleaseUnused();
   }
   DrawObjects(painter);

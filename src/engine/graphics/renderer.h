@@ -17,6 +17,8 @@ class Renderer {
   // the next call. The first call after scenes or the screen have changed also rasterises their hidden
   // pictures, and releases what they no longer use.
   const DrawList& Record();
+  // Waits for the rasters that are being made, so that the next Record shows every picture at its best.
+  void Settle() { rasters_.Settle(); }
   // Of the pixels of the rasters that it keeps for the frames to come.
   std::size_t RasterBytes() const { return rasters_.Bytes(); }
 

@@ -139,6 +139,7 @@ TEST_F(Drawing, RastersOutlastAPulseSharpenAtRestAndGoWithTheirScene) {
   }
   stage["Dot"].localScale = Vec2(1.5f);
   for (int frame = 0; frame < 20; frame++) live.Record();
+  live.Settle();
   EXPECT_GT(live.Record()[0].bitmap->width, raster.lock()->width * 1.4);
 
   SceneStack::Current().Unload(scene);

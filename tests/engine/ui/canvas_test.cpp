@@ -69,6 +69,8 @@ TEST_F(CanvasTest, PicturesBelowAHiddenScreenCanvasArePreloadedAtTheSizeAtWhichT
       stage.Step();
       live.Record();
     }
+    live.Settle();
+    live.Record();
     EXPECT_EQ(live.RasterBytes(), preloaded) << "showing the card rasterised it anew at " << size.x;
     World::Current().CloseScene(scene);
     stage.Step();

@@ -84,7 +84,9 @@ void BlitFiltered(const Quad& quad, glm::ivec2 min, glm::ivec2 max, Bitmap& targ
     return at.x >= 0 && at.y >= 0 && at.x >> 16 < bitmap.width - 1 && at.y >> 16 < bitmap.height - 1;
   };
 
-  std::vector<Pixel> samples(max.x - min.x);
+  // Each thread that draws keeps its own row.
+  thread_local std::vector<Pixel> samples;
+  samples.resize(max.x - min.x);
   for (int y = min.y; y < max.y; y++) {
     const glm::dvec2 start = right * corner.x + down * (corner.y + y);
     int first = min.x, end = max.x;

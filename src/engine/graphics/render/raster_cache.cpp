@@ -4,9 +4,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/workers.h"
 #include "engine/graphics/render/sdl_handle.h"
 
 namespace Engine {
@@ -45,63 +48,151 @@ std::shared_ptr<Bitmap> Resampled(const Bitmap& source, int width, int height) {
   return bitmap;
 }
 
-Raster Rasterise(const Picture& picture, Vec2 scale, bool large) {
-  const Vec2 size = picture.Bounds().Size() * scale * (large ? 1 : kFineness);
-  const auto whole = [](float side) {
-    return static_cast<int>(std::clamp(std::ceil(side - 0.01f), 1.f, kLongestSide));
-  };
-  if (const Bitmap* pixels = picture.Pixels()) {
-    return {Resampled(*pixels, whole(size.x), whole(size.y)), scale, large, false};
-  }
-  const std::string svg = picture.ToSvg(whole(size.x), whole(size.y));
-  const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-  // The bytes of a pixel are red, green, blue and a straight alpha.
-  const SdlHandle<SDL_Surface> image(IMG_LoadSizedSVG_RW(stream.get(), 0, 0));
-  if (!image) throw std::runtime_error(fmt::format("cannot draw '{}': {}", picture.Name(), SDL_GetError()));
-
-  const bool solid = IsSolid(*image);
-  auto bitmap = std::make_shared<Bitmap>(image->w + 2, image->h + 2);
-  for (int y = 0; y < image->h; y++) {
-    const auto* from = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
-    Pixel* to = bitmap->Row(y + 1) + 1;
-    for (int x = 0; x < image->w; x++, from += 4) {
-      const Pixel rgb = from[0] << 16 | from[1] << 8 | from[2];
-      to[x] = solid ? rgb | 0xFF000000 : Premultiplied(rgb | Pixel{from[3]} << 24);
-    }
-  }
-  return {std::move(bitmap), scale, large, solid};
-}
+int WholeSide(float side) { return static_cast<int>(std::clamp(std::ceil(side - 0.01f), 1.f, kLongestSide)); }
 
 }  // namespace
+
+// What a raster is made from. It is taken where pictures may be looked up, on the main thread, and made into
+// pixels on any.
+struct RasterCache::Recipe {
+  Recipe(const Picture& picture, Vec2 scale, bool large) : name(picture.Name()), scale(scale), large(large) {
+    const Vec2 size = picture.Bounds().Size() * scale * (large ? 1 : kFineness);
+    width = WholeSide(size.x), height = WholeSide(size.y);
+    if (const Bitmap* bitmap = picture.Pixels()) {
+      pixels = std::shared_ptr<const Bitmap>(picture.look_, bitmap);
+    } else {
+      svg = picture.ToSvg(width, height);
+    }
+  }
+
+  Raster Make() const {
+    if (pixels) return {Resampled(*pixels, width, height), scale, large, false};
+    const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+    // The bytes of a pixel are red, green, blue and a straight alpha.
+    const SdlHandle<SDL_Surface> image(IMG_LoadSizedSVG_RW(stream.get(), 0, 0));
+    if (!image) throw std::runtime_error(fmt::format("cannot draw '{}': {}", name, SDL_GetError()));
+
+    const bool solid = IsSolid(*image);
+    auto bitmap = std::make_shared<Bitmap>(image->w + 2, image->h + 2);
+    for (int y = 0; y < image->h; y++) {
+      const auto* from = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
+      Pixel* to = bitmap->Row(y + 1) + 1;
+      for (int x = 0; x < image->w; x++, from += 4) {
+        const Pixel rgb = from[0] << 16 | from[1] << 8 | from[2];
+        to[x] = solid ? rgb | 0xFF000000 : Premultiplied(rgb | Pixel{from[3]} << 24);
+      }
+    }
+    return {std::move(bitmap), scale, large, solid};
+  }
+
+  std::string name;
+  Vec2 scale;
+  bool large;
+  int width, height;
+  // One of the two.
+  std::string svg;
+  std::shared_ptr<const Bitmap> pixels;
+};
+
+// A raster being made on a worker.
+struct RasterCache::Baking {
+  std::atomic<bool> done{false};
+  // Once done; empty if it failed, and then it is made again where it is needed, which reports the failure.
+  std::optional<Raster> raster;
+};
 
 bool Raster::MadeFor(Vec2 wanted) const { return Same(scale, wanted); }
 
 Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
-  return Find(picture, scale, large, pace_ == Pace::Live);
-}
-
-void RasterCache::Prepare(const Picture& picture, Vec2 scale, bool large) {
-  Find(picture, scale, large, false);
-}
-
-Raster RasterCache::Find(const Picture& picture, Vec2 scale, bool large, bool mayStandIn) {
   Entry& entry = entries_[picture.look_];
-  const auto mismatch = [&](const Sized& sized) { return Mismatch(sized.raster.scale, scale); };
-  const auto best =
-      std::min_element(entry.sizes.begin(), entry.sizes.end(),
-                       [&](const Sized& a, const Sized& b) { return mismatch(a) < mismatch(b); });
-  if (best != entry.sizes.end()) {
+  Collect(entry);
+  const auto best = Nearest(entry, scale);
+  if (best != entry.sizes.end() && !entry.failed) {
     const Raster& raster = best->raster;
-    const bool fits = raster.MadeFor(scale) || (!raster.large && mismatch(*best) < kSlackOfSmall);
     const bool fineEnough =
         scale.x <= raster.scale.x * kSlackInMotion && scale.y <= raster.scale.y * kSlackInMotion;
-    if (fits || (mayStandIn && fineEnough && !AtRest(entry, scale))) {
+    // In motion, a raster that is fine enough serves. Otherwise the right one is made on a worker, and the
+    // nearest stands in until it is done.
+    if (Fits(raster, scale) || pace_ == Pace::Live) {
+      if (!Fits(raster, scale) && (!fineEnough || AtRest(entry, scale))) Bake(entry, picture, scale, large);
       best->lastUsed = frame_;
       return raster;
     }
   }
-  entry.sizes.push_back({Rasterise(picture, scale, large), frame_});
+  entry.failed = false;
+  entry.sizes.push_back({Recipe(picture, scale, large).Make(), frame_});
   return entry.sizes.back().raster;
+}
+
+void RasterCache::Prepare(const Picture& picture, Vec2 scale, bool large) {
+  Entry& entry = entries_[picture.look_];
+  const auto best = Nearest(entry, scale);
+  if (best != entry.sizes.end() && Fits(best->raster, scale)) {
+    best->lastUsed = frame_;
+    return;
+  }
+  const bool ordered = std::ranges::any_of(orders_, [&](const Order& order) {
+    return !order.look.owner_before(picture.look_) && !picture.look_.owner_before(order.look) &&
+           Same(order.recipe->scale, scale);
+  });
+  if (!ordered) orders_.push_back({picture.look_, std::make_shared<const Recipe>(picture, scale, large)});
+}
+
+void RasterCache::FinishPreparing() {
+  std::vector<std::optional<Raster>> made(orders_.size());
+  Workers::Shared().ForEach(static_cast<int>(orders_.size()), [&](int index) {
+    try {
+      made[index] = orders_[index].recipe->Make();
+    } catch (const std::runtime_error&) {
+      // It is made again when it is drawn, which reports why it cannot be.
+    }
+  });
+  for (std::size_t index = 0; index < orders_.size(); index++) {
+    if (made[index] && !orders_[index].look.expired()) {
+      entries_[orders_[index].look].sizes.push_back({std::move(*made[index]), frame_});
+    }
+  }
+  orders_.clear();
+}
+
+void RasterCache::Settle() {
+  for (auto& [look, entry] : entries_) {
+    if (entry.baking) entry.baking->done.wait(false);
+    Collect(entry);
+  }
+}
+
+bool RasterCache::Fits(const Raster& raster, Vec2 scale) {
+  return raster.MadeFor(scale) || (!raster.large && Mismatch(raster.scale, scale) < kSlackOfSmall);
+}
+
+std::vector<RasterCache::Sized>::iterator RasterCache::Nearest(Entry& entry, Vec2 scale) {
+  return std::ranges::min_element(entry.sizes, std::ranges::less(),
+                                  [&](const Sized& sized) { return Mismatch(sized.raster.scale, scale); });
+}
+
+void RasterCache::Bake(Entry& entry, const Picture& picture, Vec2 scale, bool large) {
+  if (entry.baking) return;
+  entry.baking = std::make_shared<Baking>();
+  Workers::Shared().Post([baking = entry.baking, recipe = Recipe(picture, scale, large)] {
+    try {
+      baking->raster = recipe.Make();
+    } catch (const std::runtime_error&) {
+      // Made again on the main thread, which reports it.
+    }
+    baking->done = true;
+    baking->done.notify_all();
+  });
+}
+
+void RasterCache::Collect(Entry& entry) {
+  if (!entry.baking || !entry.baking->done) return;
+  if (entry.baking->raster) {
+    entry.sizes.push_back({std::move(*entry.baking->raster), frame_});
+  } else {
+    entry.failed = true;
+  }
+  entry.baking.reset();
 }
 
 bool RasterCache::AtRest(Entry& entry, Vec2 scale) const {

@@ -32,10 +32,15 @@ class RasterCache {
  public:
   explicit RasterCache(Pace pace) : pace_(pace) {}
 
+  // Live, a raster that is not the right one is made on a worker, and one of another size stands in; the
+  // first of a picture is made at once.
   Raster Get(const Picture& picture, Vec2 scale, bool large);
-  // Makes the raster that Get will give once the picture is at rest at that scale, with no stand-in, and
-  // keeps it through the next EndFrame.
+  // Orders the raster that Get will give once the picture is at rest at that scale, with no stand-in.
   void Prepare(const Picture& picture, Vec2 scale, bool large);
+  // Makes what was ordered, on all the workers, and keeps it through the next EndFrame.
+  void FinishPreparing();
+  // Waits for the rasters being made on workers, so that the next Get gives them.
+  void Settle();
 
   // Releases the rasters of pictures that are gone, and sizes that have fallen out of use.
   void EndFrame();
@@ -55,15 +60,31 @@ class RasterCache {
     Vec2 scale;
     int since, last;
   };
+  struct Recipe;
+  struct Baking;
   struct Entry {
     std::vector<Sized> sizes;
     std::vector<Wish> wishes;
+    // At most one raster at a time is made on a worker.
+    std::shared_ptr<Baking> baking;
+    // The last one made on a worker failed.
+    bool failed = false;
+  };
+  struct Order {
+    std::weak_ptr<const void> look;
+    // Shared, as it holds the whole document.
+    std::shared_ptr<const Recipe> recipe;
   };
 
-  Raster Find(const Picture& picture, Vec2 scale, bool large, bool mayStandIn);
+  static bool Fits(const Raster& raster, Vec2 scale);
+  static std::vector<Sized>::iterator Nearest(Entry& entry, Vec2 scale);
   bool AtRest(Entry& entry, Vec2 scale) const;
+  void Bake(Entry& entry, const Picture& picture, Vec2 scale, bool large);
+  // Takes in the raster made on a worker, if it is done.
+  void Collect(Entry& entry);
 
   std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> entries_;
+  std::vector<Order> orders_;
   int frame_ = 0;
   Pace pace_;
   bool releaseUnused_ = false;

@@ -1,11 +1,16 @@
 #include "engine/graphics/render/software_target.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/workers.h"
 #include "engine/graphics/render/blit.h"
 
 namespace Engine {
 namespace {
+
+// Rows: fewer are not worth a thread.
+constexpr int kLeastBand = 24;
 
 // Keeps the areas apart by joining those that overlap.
 void AddArea(Box area, std::vector<Box>& areas) {
@@ -47,16 +52,29 @@ std::vector<Box> SoftwareTarget::Draw(const DrawList& list, Vec2 size) {
   } else {
     pixels_ = Bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
   }
+  // Bands of rows are drawn side by side: no pixel depends on another.
+  std::vector<Box> bands;
+  Workers& workers = Workers::Shared();
   for (const Box& area : areas) {
-    auto quad = FindCover(list, area);
-    if (quad == list.end()) {
-      Blit({.pixels = area, .tint = kBackground}, area, pixels_);
-      quad = list.begin();
+    const float rows = area.Size().y;
+    const int count = std::clamp(static_cast<int>(rows) / kLeastBand, 1, workers.Width());
+    for (int band = 0; band < count; band++) {
+      bands.push_back({{area.min.x, area.min.y + std::floor(rows * static_cast<float>(band) / count)},
+                       {area.max.x, area.min.y + std::floor(rows * static_cast<float>(band + 1) / count)}});
     }
-    for (; quad != list.end(); ++quad) Blit(*quad, area, pixels_);
   }
+  workers.ForEach(static_cast<int>(bands.size()), [&](int index) { DrawArea(list, bands[index]); });
   if (!areas.empty()) shown_ = list;
   return areas;
+}
+
+void SoftwareTarget::DrawArea(const DrawList& list, const Box& area) {
+  auto quad = FindCover(list, area);
+  if (quad == list.end()) {
+    Blit({.pixels = area, .tint = kBackground}, area, pixels_);
+    quad = list.begin();
+  }
+  for (; quad != list.end(); ++quad) Blit(*quad, area, pixels_);
 }
 
 }  // namespace Engine

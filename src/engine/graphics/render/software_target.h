@@ -14,6 +14,8 @@ class SoftwareTarget {
   const Bitmap& Pixels() const { return pixels_; }
 
  private:
+  void DrawArea(const DrawList& list, const Box& area);
+
   Bitmap pixels_;
   DrawList shown_;
 };
