@@ -78,12 +78,17 @@ Box Picture::Bounds() const {
   return {Vec2(box.min.x, -box.max.y) / kSvgUnitsPerUnit, Vec2(box.max.x, -box.min.y) / kSvgUnitsPerUnit};
 }
 
-std::string Picture::ToSvg(int width, int height) const {
+std::vector<std::string> Picture::ToSvg(int width, int height, int rows) const {
   const Box& box = look_->symbol->viewBox;
   const Vec2 scale = Vec2(width, height) / box.Size();
-  return fmt::format(
-      R"svg(<svg width="{}" height="{}"><g transform="scale({} {}) translate({} {})">{}</g></svg>)svg", width,
-      height, scale.x, scale.y, -box.min.x, -box.min.y, Flatten(*look_->symbol, look_->paints).body);
+  const std::string body = Flatten(*look_->symbol, look_->paints).body;
+  std::vector<std::string> documents;
+  for (int top = 0; top < height; top += rows) {
+    documents.push_back(fmt::format(
+        R"svg(<svg width="{}" height="{}"><g transform="translate(0 {}) scale({} {}) translate({} {})">{}</g></svg>)svg",
+        width, std::min(rows, height - top), -top, scale.x, scale.y, -box.min.x, -box.min.y, body));
+  }
+  return documents;
 }
 
 void ReadPlain(const Value& value, Picture& out) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/graphics/paints.h"
@@ -35,8 +36,9 @@ class Picture {
   Box Bounds() const;
   // Null for vector art.
   const Bitmap* Pixels() const;
-  // Of vector art: a self-contained document that stretches Bounds() over that many pixels.
-  std::string ToSvg(int width, int height) const;
+  // Of vector art: self-contained documents that stretch Bounds() over width by height pixels. Each holds
+  // `rows` of those rows, the last what is left, top first.
+  std::vector<std::string> ToSvg(int width, int height, int rows) const;
 
   // Pictures of one symbol and the same paints are equal, and share their rasters.
   friend bool operator==(const Picture&, const Picture&) = default;

@@ -26,12 +26,15 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kFirstPictureRuns = 5;
 constexpr double kRestingSeconds = 10;  // of real time
+constexpr std::chrono::nanoseconds kBeat(1'000'000'000 / 60);
 
 // What one level cost in one lap, in milliseconds.
 struct LevelCost {
   // The longest frame of the transition into it: its scene is built and drawn for the first time then.
   double load = 0;
   std::vector<double> logic, draw;
+  // Frames in play that took longer than one beat of the display.
+  int late = 0;
   // The process's peak so far, in MB, once the level is won.
   double peak = 0;
 };
@@ -98,6 +101,7 @@ class Laps {
     } else if (current_) {
       current_->logic.push_back(Milliseconds(frame - drawn_).count());
       current_->draw.push_back(Milliseconds(drawn_).count());
+      current_->late += frame > kBeat;
     }
     drawn_ = {};
   }
@@ -115,16 +119,23 @@ class Laps {
 struct Row {
   std::string name;
   double load, logic, draw, slowestDraw, peak;
+  int late;
 };
 
 Row RowOf(std::string name, const LevelCost& cost) {
   const double slowest = cost.draw.empty() ? 0 : *std::ranges::max_element(cost.draw);
-  return {std::move(name), cost.load, Percentile99(cost.logic), Percentile99(cost.draw), slowest, cost.peak};
+  return {.name = std::move(name),
+          .load = cost.load,
+          .logic = Percentile99(cost.logic),
+          .draw = Percentile99(cost.draw),
+          .slowestDraw = slowest,
+          .peak = cost.peak,
+          .late = cost.late};
 }
 
 void PrintRow(const Row& row) {
-  fmt::print("{:<10}{:>9.1f}{:>13.3f}{:>12.2f}{:>13.2f}{:>10.1f}\n", row.name, row.load, row.logic, row.draw,
-             row.slowestDraw, row.peak);
+  fmt::print("{:<10}{:>9.1f}{:>13.3f}{:>12.2f}{:>13.2f}{:>7}{:>10.1f}\n", row.name, row.load, row.logic,
+             row.draw, row.slowestDraw, row.late, row.peak);
 }
 
 // Prints the figures of each level in the last lap, and the peak memory after each lap.
@@ -142,11 +153,13 @@ void PlayLaps(Vec2 size, int laps) {
     peaks.push_back(PeakMegabytes());
   }
 
-  fmt::print("Of the last lap, at {}x{}, in ms; logic and draw at the 99th percentile of a level's frames\n",
-             size.x, size.y);
-  fmt::print("{:<10}{:>9}{:>13}{:>12}{:>13}{:>10}\n", "level", "load", "logic", "draw", "worst draw",
-             "peak MB");
-  Row worst{"worst", 0, 0, 0, 0, 0};
+  fmt::print(
+      "Of the last lap, at {}x{}, in ms; logic and draw at the 99th percentile of a level's frames; late: "
+      "frames in play over 1/60 s\n",
+      size.x, size.y);
+  fmt::print("{:<10}{:>9}{:>13}{:>12}{:>13}{:>7}{:>10}\n", "level", "load", "logic", "draw", "worst draw",
+             "late", "peak MB");
+  Row worst{"worst", 0, 0, 0, 0, 0, 0};
   for (size_t index = 0; index < levels.size(); ++index) {
     const Row row = RowOf(levels[index].className, costs[index]);
     PrintRow(row);
@@ -155,7 +168,8 @@ void PlayLaps(Vec2 size, int laps) {
              std::max(worst.logic, row.logic),
              std::max(worst.draw, row.draw),
              std::max(worst.slowestDraw, row.slowestDraw),
-             std::max(worst.peak, row.peak)};
+             std::max(worst.peak, row.peak),
+             std::max(worst.late, row.late)};
   }
   PrintRow(worst);
   for (size_t lap = 0; lap < peaks.size(); ++lap) {

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 #include <cmath>
+#include <numeric>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/workers.h"
@@ -21,23 +22,26 @@ constexpr int kFramesToRest = 8;
 constexpr int kFramesToKeepOtherSizes = 600;
 // How far a small raster may be from the size it was made for, and how far a stand-in may be enlarged.
 constexpr float kSlackOfSmall = 1.2f, kSlackInMotion = 1.9f;
+// Vector art is made in strips of about this many pixels, which are worth a thread each.
+constexpr int kPixelsOfStrip = 1 << 17, kLeastRowsOfStrip = 32;
 
 float Mismatch(Vec2 a, Vec2 b) { return std::max({a.x / b.x, b.x / a.x, a.y / b.y, b.y / a.y}); }
 
 bool Same(Vec2 a, Vec2 b) { return Mismatch(a, b) < 1.0001f; }
 
 // Shapes that meet inside a pixel leave it a little clear. Where that is all the clearness there is, the
-// picture was meant to be solid, and the seams are closed.
-bool IsSolid(const SDL_Surface& image) {
+// picture was meant to be solid, and the seams are closed. These are the pixels of such seams, or -1 where
+// some pixel is mostly clear.
+int Seams(const SDL_Surface& image) {
   int seams = 0;
   for (int y = 0; y < image.h; y++) {
     const auto* row = static_cast<const std::uint8_t*>(image.pixels) + y * image.pitch;
     for (int x = 0; x < image.w; x++) {
-      if (row[4 * x + 3] < 128) return false;
+      if (row[4 * x + 3] < 128) return -1;
       seams += row[4 * x + 3] < 250;
     }
   }
-  return seams <= image.w * image.h / 16;
+  return seams;
 }
 
 std::shared_ptr<Bitmap> Resampled(const Bitmap& source, int width, int height) {
@@ -53,36 +57,84 @@ int WholeSide(float side) { return static_cast<int>(std::clamp(std::ceil(side - 
 }  // namespace
 
 // What a raster is made from. It is taken where pictures may be looked up, on the main thread, and made into
-// pixels on any.
+// pixels on any. Large vector art is made in strips, which can be made side by side.
 struct RasterCache::Recipe {
+  // What has been made of it so far.
+  struct Making {
+    std::vector<SdlHandle<SDL_Surface>> strips;
+    // Of each strip, as Seams() gives them.
+    std::vector<int> seams;
+    std::shared_ptr<Bitmap> bitmap;
+    bool solid = false;
+  };
+
   Recipe(const Picture& picture, Vec2 scale, bool large) : name(picture.Name()), scale(scale), large(large) {
     const Vec2 size = picture.Bounds().Size() * scale * (large ? 1 : kFineness);
     width = WholeSide(size.x), height = WholeSide(size.y);
     if (const Bitmap* bitmap = picture.Pixels()) {
       pixels = std::shared_ptr<const Bitmap>(picture.look_, bitmap);
     } else {
-      svg = picture.ToSvg(width, height);
+      rowsOfStrip = std::max(kLeastRowsOfStrip, kPixelsOfStrip / width);
+      strips = picture.ToSvg(width, height, rowsOfStrip);
     }
   }
 
-  Raster Make() const {
-    if (pixels) return {Resampled(*pixels, width, height), scale, large, false};
+  int Pieces() const { return pixels ? 1 : static_cast<int>(strips.size()); }
+
+  Making Start() const {
+    Making making;
+    making.strips.resize(strips.size());
+    making.seams.resize(strips.size());
+    return making;
+  }
+
+  // May run beside the other pieces of the same making. Throws if the art cannot be drawn.
+  void Draw(int piece, Making& making) const {
+    if (pixels) {
+      making.bitmap = Resampled(*pixels, width, height);
+      return;
+    }
+    const std::string& svg = strips[piece];
     const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
     // The bytes of a pixel are red, green, blue and a straight alpha.
-    const SdlHandle<SDL_Surface> image(IMG_LoadSizedSVG_RW(stream.get(), 0, 0));
-    if (!image) throw std::runtime_error(fmt::format("cannot draw '{}': {}", name, SDL_GetError()));
+    making.strips[piece].reset(IMG_LoadSizedSVG_RW(stream.get(), 0, 0));
+    if (!making.strips[piece])
+      throw std::runtime_error(fmt::format("cannot draw '{}': {}", name, SDL_GetError()));
+    making.seams[piece] = Seams(*making.strips[piece]);
+  }
 
-    const bool solid = IsSolid(*image);
-    auto bitmap = std::make_shared<Bitmap>(image->w + 2, image->h + 2);
-    for (int y = 0; y < image->h; y++) {
-      const auto* from = static_cast<const std::uint8_t*>(image->pixels) + y * image->pitch;
-      Pixel* to = bitmap->Row(y + 1) + 1;
-      for (int x = 0; x < image->w; x++, from += 4) {
+  // Once every piece is drawn.
+  void Decide(Making& making) const {
+    if (pixels) return;
+    const bool clear = std::ranges::any_of(making.seams, [](int seams) { return seams < 0; });
+    making.solid = !clear && std::reduce(making.seams.begin(), making.seams.end()) <= width * height / 16;
+    making.bitmap = std::make_shared<Bitmap>(width + 2, height + 2);
+  }
+
+  // Once decided; may run beside the other pieces.
+  void Copy(int piece, Making& making) const {
+    if (pixels) return;
+    const SDL_Surface& image = *making.strips[piece];
+    for (int y = 0; y < image.h; y++) {
+      const auto* from = static_cast<const std::uint8_t*>(image.pixels) + y * image.pitch;
+      Pixel* to = making.bitmap->Row(piece * rowsOfStrip + y + 1) + 1;
+      for (int x = 0; x < image.w; x++, from += 4) {
         const Pixel rgb = from[0] << 16 | from[1] << 8 | from[2];
-        to[x] = solid ? rgb | 0xFF000000 : Premultiplied(rgb | Pixel{from[3]} << 24);
+        to[x] = making.solid ? rgb | 0xFF000000 : Premultiplied(rgb | Pixel{from[3]} << 24);
       }
     }
-    return {std::move(bitmap), scale, large, solid};
+    making.strips[piece].reset();
+  }
+
+  Raster Finish(Making& making) const { return {std::move(making.bitmap), scale, large, making.solid}; }
+
+  // All on the calling thread.
+  Raster Make() const {
+    Making making = Start();
+    for (int piece = 0; piece < Pieces(); piece++) Draw(piece, making);
+    Decide(making);
+    for (int piece = 0; piece < Pieces(); piece++) Copy(piece, making);
+    return Finish(making);
   }
 
   std::string name;
@@ -90,8 +142,9 @@ struct RasterCache::Recipe {
   bool large;
   int width, height;
   // One of the two.
-  std::string svg;
+  std::vector<std::string> strips;
   std::shared_ptr<const Bitmap> pixels;
+  int rowsOfStrip = 0;
 };
 
 // A raster being made on a worker.
@@ -139,18 +192,36 @@ void RasterCache::Prepare(const Picture& picture, Vec2 scale, bool large) {
 }
 
 void RasterCache::FinishPreparing() {
-  std::vector<std::optional<Raster>> made(orders_.size());
-  Workers::Shared().ForEach(static_cast<int>(orders_.size()), [&](int index) {
+  // Every piece of every order, side by side.
+  std::vector<std::pair<std::size_t, int>> pieces;
+  std::vector<Recipe::Making> making;
+  std::vector<std::atomic<bool>> failed(orders_.size());
+  for (std::size_t order = 0; order < orders_.size(); order++) {
+    making.push_back(orders_[order].recipe->Start());
+    for (int piece = 0; piece < orders_[order].recipe->Pieces(); piece++) pieces.emplace_back(order, piece);
+  }
+  const auto forEachPiece = [&](auto&& step) {
+    Workers::Shared().ForEach(static_cast<int>(pieces.size()), [&](int index) {
+      const auto [order, piece] = pieces[index];
+      if (!failed[order]) step(*orders_[order].recipe, piece, making[order]);
+    });
+  };
+  forEachPiece([&](const Recipe& recipe, int piece, Recipe::Making& made) {
     try {
-      made[index] = orders_[index].recipe->Make();
+      recipe.Draw(piece, made);
     } catch (const std::runtime_error&) {
       // It is made again when it is drawn, which reports why it cannot be.
+      failed[&made - making.data()] = true;
     }
   });
-  for (std::size_t index = 0; index < orders_.size(); index++) {
-    if (made[index] && !orders_[index].look.expired()) {
-      entries_[orders_[index].look].sizes.push_back({std::move(*made[index]), frame_});
-    }
+  for (std::size_t order = 0; order < orders_.size(); order++) {
+    if (!failed[order]) orders_[order].recipe->Decide(making[order]);
+  }
+  forEachPiece([](const Recipe& recipe, int piece, Recipe::Making& made) { recipe.Copy(piece, made); });
+
+  for (std::size_t order = 0; order < orders_.size(); order++) {
+    if (failed[order] || orders_[order].look.expired()) continue;
+    entries_[orders_[order].look].sizes.push_back({orders_[order].recipe->Finish(making[order]), frame_});
   }
   orders_.clear();
 }
