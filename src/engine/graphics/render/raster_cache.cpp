@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/render/sdl_handle.h"
 
@@ -96,6 +97,7 @@ Raster RasterCache::Find(const Picture& picture, Vec2 scale, bool large, bool ma
     const bool fineEnough =
         scale.x <= raster.scale.x * kSlackInMotion && scale.y <= raster.scale.y * kSlackInMotion;
     if (fits || (mayStandIn && fineEnough && !AtRest(entry, scale))) {
+      standingIn_ |= !fits;
       best->lastUsed = frame_;
       return raster;
     }
@@ -133,6 +135,7 @@ void RasterCache::EndFrame() {
     at = at->first.expired() || entry.sizes.empty() ? entries_.erase(at) : std::next(at);
   }
   releaseUnused_ = false;
+  stoodIn_ = std::exchange(standingIn_, false);
   frame_++;
 }
 
