@@ -14,7 +14,7 @@ GameWindow::GameWindow(const Settings& settings)
                .seed = settings.seed,
                .draw =
                    [this, afterShow = settings.afterShow] {
-                     window.Show(renderer.Record());
+                     window.Show(renderer.RecordWhenChanged());
                      if (afterShow) afterShow();
                    },
                .platform = Platform::OfThisMachine(settings.dataFolder)}) {

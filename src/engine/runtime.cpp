@@ -61,7 +61,7 @@ void Runtime::Step(Ticks elapsed) {
 
   // 8. The end of the frame.
   world.RunLateSteps();
-  if (settings_.draw) Guarded(settings_.draw);
+  if (settings_.draw) GuardedStill(settings_.draw);
   scheduler.ResumeAtEndOfFrame();
   world.DestroyDoomed();
   Prefs().SaveIfChanged();

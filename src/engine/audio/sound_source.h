@@ -12,6 +12,9 @@ namespace Engine {
 
 class SoundSource : public Component {
  public:
+  // Its steps touch only the sound.
+  SoundSource() { NotesOwnChanges(); }
+
   // These take effect at the next play.
   SoundClip clip;
   bool loop = false;

@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/changes.h"
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/core/scheduler.h"
@@ -8,6 +9,7 @@
 namespace Engine {
 
 void Component::SetEnabled(bool enabled) {
+  if (enabled != enabled_) Changes::Note();
   enabled_ = enabled;
   if (created_) Refresh();
 }

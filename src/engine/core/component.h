@@ -64,6 +64,9 @@ class Component : public Entity {
 
   // For the constructors of the bases that the renderer looks for.
   void SetRole(Role role) { role_ = role; }
+  // For a component whose per-frame, animation and late steps call Changes::Note themselves whenever they
+  // change what is drawn. Any other is taken to change something each time that it steps.
+  void NotesOwnChanges() { notesOwnChanges_ = true; }
 
  private:
   friend class Object;
@@ -85,6 +88,7 @@ class Component : public Entity {
   bool created_ = false;
   bool started_ = false;
   bool retired_ = false;
+  bool notesOwnChanges_ = false;
 };
 
 template <class T>

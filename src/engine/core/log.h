@@ -6,7 +6,10 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/core/changes.h"
 
 namespace Engine {
 
@@ -46,14 +49,22 @@ class LogCapture {
   LogCapture* outer_;
 };
 
-// The border between the engine and game code: what `function` throws is logged, and the frame goes on.
+// What `function` throws is logged, and the frame goes on.
 template <class Function>
-void Guarded(Function&& function) {
+void GuardedStill(Function&& function) {
   try {
     function();
   } catch (const std::exception& error) {
     Log::Write(Severity::Error, error.what());
   }
+}
+
+// The border between the engine and game code. Game code may change what is drawn, so it is noted that the
+// next picture must be recorded afresh. GuardedStill is for code that is known to leave the scene as it is.
+template <class Function>
+void Guarded(Function&& function) {
+  Changes::Note();
+  GuardedStill(std::forward<Function>(function));
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/changes.h"
 #include "engine/core/component.h"
 #include "engine/core/world.h"
 
@@ -34,6 +35,7 @@ Object& Object::CreateChild(std::string childName) {
   child.name = std::move(childName);
   child.parent_ = this;
   child.shown_ = shown_;
+  Changes::Note();
   return child;
 }
 
@@ -46,6 +48,7 @@ Object& Object::CreateDormantChild(std::string childName) {
 
 void Object::Wake() {
   dormant_ = false;
+  Changes::Note();
   Refresh();
 }
 
@@ -93,6 +96,7 @@ void Object::SetAngle(float world) {
 void Object::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  Changes::Note();
   Refresh();
 }
 
@@ -127,6 +131,7 @@ void Object::MoveUnder(Object& parent) {
   parent.children_.push_back(Detach());
   parent_ = &parent;
   ++shapeEra_;
+  Changes::Note();
   Refresh();
 }
 
@@ -146,6 +151,12 @@ bool Object::IsWithin(const Object& ancestor) const {
 std::string Object::Path() const { return Parent() ? parent_->Path() + "/" + name : name; }
 
 Scene& Object::GetScene() const { return parent_ ? parent_->GetScene() : *scene_; }
+
+void Object::ForgetFound() {
+  found_.clear();
+  ++shapeEra_;
+  Changes::Note();
+}
 
 void Object::RemoveComponent(const Component& component) {
   const auto place = std::find_if(components_.begin(), components_.end(),

@@ -167,10 +167,7 @@ class Object final : public Entity {
   };
   static constexpr size_t kFoundKept = 8;
 
-  void ForgetFound() {
-    found_.clear();
-    ++shapeEra_;
-  }
+  void ForgetFound();
   // Destroys it, once it is out of the list.
   void RemoveComponent(const Component& component);
 

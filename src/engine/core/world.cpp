@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/changes.h"
 #include "engine/core/log.h"
 #include "engine/core/run_local.h"
 
@@ -39,10 +40,12 @@ Scene& World::ActiveScene() {
 }
 
 Scene& World::OpenScene(std::string path) {
+  Changes::Note();
   return *scenes_.emplace_back(std::make_unique<Scene>(std::move(path)));
 }
 
 void World::RaiseScene(Scene& scene) {
+  Changes::Note();
   std::stable_partition(scenes_.begin(), scenes_.end(),
                         [&](const auto& open) { return open.get() != &scene; });
 }
@@ -50,6 +53,7 @@ void World::RaiseScene(Scene& scene) {
 void World::CloseScene(Scene& scene) {
   Retire(scene.Root());
   anyDestroyed_ = true;
+  Changes::Note();
   std::erase_if(scenes_, [&](const auto& open) { return open.get() == &scene; });
 }
 
@@ -88,7 +92,12 @@ void World::RunFirstFrameSteps() {
 void World::RunStarted(void (Component::*step)(), unsigned char lack, std::vector<Ref<Component>>& steppers) {
   for (size_t i = 0; i < steppers.size(); ++i) {
     Component* component = steppers[i].Get();
-    if (component && component->live_ && component->started_) Guarded([&] { (component->*step)(); });
+    if (!component || !component->live_ || !component->started_) continue;
+    if (component->notesOwnChanges_) {
+      GuardedStill([&] { (component->*step)(); });
+    } else {
+      Guarded([&] { (component->*step)(); });
+    }
   }
   std::erase_if(steppers, [lack](Ref<Component> stepper) {
     const Component* component = stepper.Get();
@@ -101,7 +110,9 @@ void World::Retire(Object& object) {
 }
 
 void World::DestroyDoomed() {
-  anyDestroyed_ |= !doomedComponents_.empty() || !doomedObjects_.empty();
+  if (doomedComponents_.empty() && doomedObjects_.empty()) return;
+  anyDestroyed_ = true;
+  Changes::Note();
   while (!doomedComponents_.empty() || !doomedObjects_.empty()) {
     for (const Ref<Component> doomed : std::exchange(doomedComponents_, {})) {
       Component* component = doomed.Get();

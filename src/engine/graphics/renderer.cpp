@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/changes.h"
 #include "engine/core/draw_order.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -48,7 +49,7 @@ void DrawObjects(Painter& painter) {
     for (const auto& component : object->Components()) {
       if (component->GetRole() != Component::Role::Drawable || !component->IsEnabled()) continue;
       auto* drawable = static_cast<Drawable*>(component.get());
-      Guarded([&] {
+      GuardedStill([&] {
         painter.state = lineage.StateOf(object);
         if (painter.state.alpha > 0) drawable->Draw(painter);
       });
@@ -59,7 +60,7 @@ void DrawObjects(Painter& painter) {
 void PreloadScenes(Painter& painter) {
   for (const auto& scene : World::Current().Scenes()) {
     for (Drawable* drawable : scene->Root().FindAllBelow<Drawable>()) {
-      Guarded([&] { drawable->Preload(painter); });
+      GuardedStill([&] { drawable->Preload(painter); });
     }
   }
 }
@@ -80,6 +81,14 @@ const DrawList& Renderer::Record() {
   const auto cover = FindCover(list_, {Vec2(0), Screen::Size()});
   if (cover != list_.end()) list_.erase(list_.begin(), cover);
   return list_;
+}
+
+const DrawList& Renderer::RecordWhenChanged() {
+  const bool changed = Changes::Take();
+  const Box view = Camera::View();
+  if (!changed && view_ == view && size_ == Screen::Size() && !rasters_.StoodIn()) return list_;
+  view_ = view;
+  return Record();
 }
 
 bool Renderer::StageChanged() {

@@ -1,6 +1,7 @@
 // Asks every shown Drawable, back to front, what it looks like. A target then turns the list into pixels.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -19,6 +20,10 @@ class Renderer {
   const DrawList& Record();
   // Waits for the rasters that are being made, so that the next Record shows every picture at its best.
   void Settle() { rasters_.Settle(); }
+  // The same for a window, whose every change passes through the runtime: while nothing that is drawn can
+  // have changed since the last call (see Changes), nor the screen, the camera or a raster that stood in, it
+  // gives the last list again without asking a Drawable.
+  const DrawList& RecordWhenChanged();
   // Of the pixels of the rasters that it keeps for the frames to come.
   std::size_t RasterBytes() const { return rasters_.Bytes(); }
 
@@ -29,6 +34,7 @@ class Renderer {
   DrawList list_;
   std::vector<EntityId> scenes_;
   Vec2 size_{0};
+  std::optional<Box> view_;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/changes.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/painter.h"
 #include "engine/scene/schema.h"
@@ -60,6 +61,8 @@ std::optional<Box> SpriteRenderer::Extent() const {
 void SpriteRenderer::DrawShadow(Painter& painter) {
   const Object& object = GetObject();
   const bool hasMoved = std::exchange(lastPosition_, object.localPosition) != object.localPosition;
+  // The shadow comes back in the first frame in which the object is still.
+  if (hasMoved) Changes::Note();
   if (hasMoved || Distance(object.localScale, restingScale_) > 0.01f) return;
   // Pictures leave a small margin around what they show.
   const Box box = object.WorldTransform() * *Extent();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/changes.h"
 #include "engine/core/time.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/rect.h"
@@ -41,7 +42,9 @@ void Button::OnTap() {
 
 void Button::OnFrame() {
   const float speed = isHeld_ ? 1 / kPressSeconds : -1 / kRiseSeconds;
-  depth_ = std::clamp(depth_ + speed * Time::RealDelta(), 0.f, 1.f);
+  const float depth = std::clamp(depth_ + speed * Time::RealDelta(), 0.f, 1.f);
+  if (depth != depth_) Changes::Note();
+  depth_ = depth;
 }
 
 void Button::OnDisable() {

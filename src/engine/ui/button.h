@@ -9,6 +9,7 @@ namespace Engine {
 
 class Button : public Component, public InterfaceTapHandler {
  public:
+  Button() { NotesOwnChanges(); }
   static void Describe(Schema<Button>& schema);
 
   // The look of the moment; the squeeze applies in the world.

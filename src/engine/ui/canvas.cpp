@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/changes.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
@@ -41,8 +42,10 @@ void Canvas::CoverScreen() {
   Object& object = GetObject();
   const Vec2 above = object.Parent() ? object.Parent()->WorldTransform().Scale() : Vec2(1);
   if (above.x == 0 || above.y == 0) return;
+  const Vec2 scale = object.localScale, position = object.localPosition;
   object.localScale = Camera::View().Size().x / kLayoutWidth / above;
   object.SetPosition(Camera::Position());
+  if (object.localScale != scale || object.localPosition != position) Changes::Note();
   GetRect().SetSizeDelta(Screen::Size() / ScaleFactor());
 }
 

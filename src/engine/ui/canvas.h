@@ -21,6 +21,7 @@ class Canvas : public Drawable {
   static constexpr float kLayoutWidth = 1080;
   enum class Space { Screen, World };
 
+  Canvas() { NotesOwnChanges(); }
   static void Describe(Schema<Canvas>& schema);
 
   // Screen pixels for one pixel of a screen canvas.
@@ -45,6 +46,9 @@ class Canvas : public Drawable {
 
 // Keeps its rectangle on the part of the screen that no cutout reaches into. It belongs right below a canvas.
 class SafeArea : public Component {
+ public:
+  SafeArea() { NotesOwnChanges(); }
+
  private:
   void OnFirstFrame() override { OnLateFrame(); }
   void OnLateFrame() override;

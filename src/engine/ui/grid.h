@@ -8,6 +8,7 @@ namespace Engine {
 
 class Grid : public Component {
  public:
+  Grid() { NotesOwnChanges(); }
   static void Describe(Schema<Grid>& schema);
 
   // It does so itself before every frame is drawn.

@@ -1,5 +1,6 @@
 #include "engine/ui/rect.h"
 
+#include "engine/core/changes.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/canvas.h"
@@ -24,7 +25,10 @@ uint64_t rectsEra = 1;
 
 Rect::LayoutEra Rect::CurrentEra() { return {Object::ShapeEra(), rectsEra}; }
 
-void Rect::RectsChanged() { ++rectsEra; }
+void Rect::RectsChanged() {
+  ++rectsEra;
+  Changes::Note();
+}
 
 Box ReadAnchors(const Value& value) {
   for (const auto& [name, anchors] : kAnchors) {
@@ -97,7 +101,10 @@ void Rect::FollowAnchors() {
   const Box anchors = AnchorBox();
   const Vec2 point = anchors.min + anchors.Size() * pivot_;
   const Ref<const Rect> above = Above();
-  if (!isPlaced_ || above == placedIn_) GetObject().localPosition += point - anchorPoint_;
+  if ((!isPlaced_ || above == placedIn_) && point != anchorPoint_) {
+    GetObject().localPosition += point - anchorPoint_;
+    Changes::Note();
+  }
   isPlaced_ = true;
   placedIn_ = above;
   anchorPoint_ = point;
@@ -123,7 +130,10 @@ Vec2 Rect::AnchoredPosition() {
 
 void Rect::SetAnchoredPosition(Vec2 position) {
   FollowAnchors();
-  GetObject().localPosition = anchorPoint_ + position;
+  const Vec2 placed = anchorPoint_ + position;
+  if (GetObject().localPosition == placed) return;
+  GetObject().localPosition = placed;
+  Changes::Note();
 }
 
 void Rect::SetSizeDelta(Vec2 delta) {

@@ -10,6 +10,7 @@ struct Value;
 
 class Rect : public Component {
  public:
+  Rect() { NotesOwnChanges(); }
   static void Describe(Schema<Rect>& schema);
 
   // The object's rectangle in its own space; without one, it fills the nearest rectangle above it.

@@ -10,6 +10,7 @@ namespace Engine {
 
 class ScrollList : public Mask, public InterfaceDragHandler {
  public:
+  ScrollList() { NotesOwnChanges(); }
   static void Describe(Schema<ScrollList>& schema);
   void OnValidate(Validation& validation) const override;
 

@@ -15,7 +15,10 @@ static EnumNames<FontWeight> NamesOf(FontWeight) {
   return {{"bold", FontWeight::Bold}, {"extra-bold", FontWeight::ExtraBold}};
 }
 
-Text::Text() { color = kInk; }
+Text::Text() {
+  color = kInk;
+  NotesOwnChanges();
+}
 
 void Text::Describe(Schema<Text>& schema) {
   const auto styleField = [&schema](const char* name, auto member) {

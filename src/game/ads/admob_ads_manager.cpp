@@ -1,5 +1,6 @@
 #include "game/ads/admob_ads_manager.h"
 
+#include "engine/core/changes.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/schema.h"
 #include "game/ads/full_screen_ads.h"
@@ -145,6 +146,7 @@ void AdmobAdsManager::OnFrame() {
   while (i < nativeList.size() && !nativeList[i]) ++i;
   if (!nativeAdLoaded || i >= nativeList.size()) return;
   nativeAdLoaded = false;
+  Changes::Note();
   NativeAdsUI& panel = *nativeList[i++];
   panel.GetObject().SetActive(true);
   panel.ShowAds(nativeAd);

@@ -14,6 +14,7 @@ class NativeAdsUI;
 
 class AdmobAdsManager : public Component {
  public:
+  AdmobAdsManager() { NotesOwnChanges(); }
   static void Describe(Schema<AdmobAdsManager>& schema);
 
   // Initialises the service, then loads an ad of every format but the banner.

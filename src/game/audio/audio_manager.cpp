@@ -1,5 +1,6 @@
 #include "game/audio/audio_manager.h"
 
+#include "engine/core/changes.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/scene_stack.h"
 #include "engine/scene/schema.h"
@@ -51,6 +52,7 @@ void AudioManager::OnDisable() {
 
 void AudioManager::OnFrame() {
   if (_timerIsSet && Time::Now() >= _timeToReset) {
+    Changes::Note();
     ResetVol();
     _timerIsSet = false;
   }

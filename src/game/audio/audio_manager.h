@@ -14,6 +14,7 @@ namespace Corvel::Audio {
 
 class AudioManager : public Utils::ManualSingletonMono<AudioManager> {
  public:
+  AudioManager() { NotesOwnChanges(); }
   static void Describe(Schema<AudioManager>& schema);
 
   // Effects overlap.

@@ -9,6 +9,7 @@ namespace Game::Scripts::Services {
 
 class DisplayService : public Corvel::Utils::ManualSingletonMono<DisplayService> {
  public:
+  DisplayService() { NotesOwnChanges(); }
   static void Describe(Schema<DisplayService>& schema);
 
   // As of the last frame.

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/workers.h"
 #include "engine/graphics/render/sdl_handle.h"
@@ -166,8 +167,10 @@ Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
         scale.x <= raster.scale.x * kSlackInMotion && scale.y <= raster.scale.y * kSlackInMotion;
     // In motion, a raster that is fine enough serves. Otherwise the right one is made on a worker, and the
     // nearest stands in until it is done.
-    if (Fits(raster, scale) || pace_ == Pace::Live) {
-      if (!Fits(raster, scale) && (!fineEnough || AtRest(entry, scale))) Bake(entry, picture, scale, large);
+    const bool fits = Fits(raster, scale);
+    if (fits || pace_ == Pace::Live) {
+      if (!fits && (!fineEnough || AtRest(entry, scale))) Bake(entry, picture, scale, large);
+      standingIn_ |= !fits;
       best->lastUsed = frame_;
       return raster;
     }
@@ -295,6 +298,7 @@ void RasterCache::EndFrame() {
     at = at->first.expired() || entry.sizes.empty() ? entries_.erase(at) : std::next(at);
   }
   releaseUnused_ = false;
+  stoodIn_ = std::exchange(standingIn_, false);
   frame_++;
 }
 

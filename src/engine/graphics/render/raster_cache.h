@@ -49,6 +49,8 @@ class RasterCache {
 
   // Of the pixels that it holds.
   std::size_t Bytes() const;
+  // A stand-in was given in the frame that ended last, so a later frame may look otherwise at rest.
+  bool StoodIn() const { return stoodIn_; }
 
  private:
   struct Sized {
@@ -88,6 +90,7 @@ class RasterCache {
   int frame_ = 0;
   Pace pace_;
   bool releaseUnused_ = false;
+  bool standingIn_ = false, stoodIn_ = false;
 };
 
 }  // namespace Engine
