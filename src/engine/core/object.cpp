@@ -171,6 +171,7 @@ Component& Object::Add(std::unique_ptr<Component> component) {
   ForgetFound();
   Component& added = *components_.emplace_back(std::move(component));
   added.object_ = this;
+  if (added.GetRole() == Component::Role::Drawable) World::Current().newDrawables_.emplace_back(&added);
   added.Refresh();
   return added;
 }

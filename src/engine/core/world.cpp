@@ -73,6 +73,8 @@ void World::ForEachComponent(Step step) {
 void World::RunFirstFrameSteps() {
   if (std::exchange(anyDestroyed_, false)) {
     std::erase_if(components_, [](Ref<Component> component) { return !component; });
+    // Where nothing takes them, as in a run that is not drawn, only those that still exist are kept.
+    std::erase_if(newDrawables_, [](Ref<Component> component) { return !component; });
   }
   // Only the unstarted ones are visited, by index since a step may create more, in the order of creation.
   // A step may show an object that this pass has gone by.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -60,6 +61,10 @@ class World {
   // The quit notification, then the destruction of everything.
   void End();
 
+  // The drawables added to objects since the last call, shown or not, so that their pictures can be made
+  // together before they are first drawn.
+  std::vector<Ref<Component>> TakeNewDrawables() { return std::exchange(newDrawables_, {}); }
+
  private:
   friend class Component;
   friend class Object;
@@ -79,6 +84,7 @@ class World {
   bool anyDestroyed_ = false;  // since components_ was last cleared of absent ones
   std::vector<Ref<Component>> doomedComponents_;
   std::vector<Ref<Object>> doomedObjects_;
+  std::vector<Ref<Component>> newDrawables_;
 };
 
 // Searches among the shown objects of all scenes; the first two give null when nothing matches.

@@ -40,6 +40,13 @@ Affine Place(const Box& box, const Affine& toTarget) {
 
 Box Whole(const Bitmap& bitmap) { return {Vec2(0), bitmap.Size()}; }
 
+// How much a sliced picture shrinks where `box` is too small for its rim: both ways alike, which keeps round
+// corners round.
+float RimShrink(Vec2 border, const Box& box) {
+  const Vec2 room = box.Size() / glm::max(border * 2.f, 1e-6f);
+  return std::min({1.f, room.x, room.y});
+}
+
 // A raster's bitmap without the clear rim.
 Box Inner(const Raster& raster) { return Grown(Whole(*raster.bitmap), Vec2(-1)); }
 
@@ -102,9 +109,7 @@ void Painter::DrawSliced(const Picture& picture, Vec2 border, const Box& box, co
   const Affine toTarget = toPixels_ * toWorld;
   const Vec2 size = picture.Bounds().Size();
   border = glm::min(border, size / 2.f);
-  // Both ways alike, which keeps round corners round.
-  const Vec2 room = box.Size() / glm::max(border * 2.f, 1e-6f);
-  const float shrink = std::min({1.f, room.x, room.y});
+  const float shrink = RimShrink(border, box);
   Raster raster = RasterOf(picture, toTarget * Affine::From(Vec2(0), 0, Vec2(shrink)));
   raster.opaque = false;
   const Vec2 texel = size / Inner(raster).Size();
@@ -140,6 +145,12 @@ void Painter::Preload(const Picture& picture, const Affine& toWorld) {
   if (!picture || !std::isnormal(toWorld.Determinant())) return;
   const Vec2 scale = (toPixels_ * toWorld).Scale();
   rasters_.Prepare(picture, scale, IsLarge(picture, scale));
+}
+
+void Painter::PreloadSliced(const Picture& picture, Vec2 border, const Box& box, const Affine& toWorld) {
+  if (!picture) return;
+  const float shrink = RimShrink(glm::min(border, picture.Bounds().Size() / 2.f), box);
+  Preload(picture, toWorld * Affine::From(Vec2(0), 0, Vec2(shrink)));
 }
 
 bool Painter::Shows(const Box& box, const Affine& toWorld) const {

@@ -44,6 +44,8 @@ class Painter {
 
   // Rasterises the picture now so that drawing it later makes no frame late.
   void Preload(const Picture& picture, const Affine& toWorld);
+  // The same for DrawSliced.
+  void PreloadSliced(const Picture& picture, Vec2 border, const Box& box, const Affine& toWorld);
 
   // Of the target, for one world unit.
   float PixelsPerUnit() const { return toPixels_.x.x; }

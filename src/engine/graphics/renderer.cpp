@@ -65,16 +65,27 @@ void PreloadScenes(Painter& painter) {
   }
 }
 
+void PreloadNew(Painter& painter, const std::vector<Ref<Component>>& drawables) {
+  for (const Ref<Component>& component : drawables) {
+    if (auto* drawable = static_cast<Drawable*>(component.Get())) {
+      GuardedStill([&] { drawable->Preload(painter); });
+    }
+  }
+}
+
 }  // namespace
 
 const DrawList& Renderer::Record() {
   list_.clear();
   Painter painter(list_, rasters_, Camera::View(), Screen::Size());
+  const std::vector<Ref<Component>> arrived = World::Current().TakeNewDrawables();
   if (StageChanged()) {
     PreloadScenes(painter);
-    rasters_.FinishPreparing();
     rasters_.ReleaseUnused();
+  } else {
+    PreloadNew(painter, arrived);
   }
+  rasters_.FinishPreparing();
   DrawObjects(painter);
   rasters_.EndFrame();
 

@@ -16,7 +16,8 @@ class Renderer {
 
   // What the camera sees on the screen, without what an opaque full-screen picture covers. It is valid until
   // the next call. The first call after scenes or the screen have changed also rasterises their hidden
-  // pictures, and releases what they no longer use.
+  // pictures, and releases what they no longer use; other calls rasterise those of drawables that are new.
+  // Those pictures are made side by side.
   const DrawList& Record();
   // Waits for the rasters that are being made, so that the next Record shows every picture at its best.
   void Settle() { rasters_.Settle(); }

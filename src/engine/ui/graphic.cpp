@@ -28,4 +28,11 @@ void Graphic::Draw(Painter& painter) {
   painter.state = outer;
 }
 
+// As it will be drawn, unpressed.
+void Graphic::Preload(Painter& painter) {
+  const Box area = Rect::AreaOf(GetObject());
+  const Affine toWorld = GetObject().WorldTransform();
+  if (!area.Empty() && toWorld.Determinant() != 0) PreloadInto(area, toWorld, painter);
+}
+
 }  // namespace Engine

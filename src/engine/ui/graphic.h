@@ -10,6 +10,7 @@ class Graphic : public Drawable {
   static void Describe(Schema<Graphic>& schema);
 
   void Draw(Painter& painter) final;
+  void Preload(Painter& painter) final;
   std::optional<Box> Extent() const override;
 
   // Whether a press on it ends here, and counts as being over the interface.
@@ -22,6 +23,7 @@ class Graphic : public Drawable {
  protected:
   // `toWorld` and `tint` carry the look of a button that is pressed or switched off; `color` is not in them.
   virtual void DrawInto(const Box& area, const Affine& toWorld, Color tint, Painter& painter) = 0;
+  virtual void PreloadInto(const Box& /*area*/, const Affine& /*toWorld*/, Painter& /*painter*/) {}
 };
 
 }  // namespace Engine

@@ -66,6 +66,17 @@ void Image::DrawInto(const Box& area, const Affine& toWorld, Color tint, Painter
   }
 }
 
+void Image::PreloadInto(const Box& area, const Affine& toWorld, Painter& painter) {
+  if (!picture || !(fill > 0)) return;
+  if (slice != Vec2(0)) {
+    const Affine toPixels = Affine::From({0, 0}, 0, Vec2(kPixelsPerPictureUnit));
+    painter.PreloadSliced(picture, slice / kPixelsPerPictureUnit, toPixels.Inverse() * Filled(area),
+                          toWorld * toPixels);
+  } else {
+    painter.Preload(picture, toWorld * Fitted(area));
+  }
+}
+
 void Image::DrawPicture(const Box& area, const Affine& toWorld, Color tint, Painter& painter) const {
   if (slice != Vec2(0)) {
     const Affine toPixels = Affine::From({0, 0}, 0, Vec2(kPixelsPerPictureUnit));
@@ -73,11 +84,15 @@ void Image::DrawPicture(const Box& area, const Affine& toWorld, Color tint, Pain
                        toWorld * toPixels, tint);
     return;
   }
+  painter.DrawPart(picture, Filled(picture.Bounds()), toWorld * Fitted(area), tint);
+}
+
+Affine Image::Fitted(const Box& area) const {
   const Box bounds = picture.Bounds();
   const Vec2 stretch = area.Size() / bounds.Size();
   const Box fitted =
       keepAspect ? Box::Around(area.Centre(), bounds.Size() * std::min(stretch.x, stretch.y)) : area;
-  painter.DrawPart(picture, Filled(bounds), toWorld * Stretch(bounds, fitted), tint);
+  return Stretch(bounds, fitted);
 }
 
 void Image::DrawBox(const Box& area, const Affine& toWorld, Color tint, Painter& painter) {

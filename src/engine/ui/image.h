@@ -37,7 +37,10 @@ class Image : public Graphic {
  private:
   void OnDisable() override { bitmap_.reset(); }
   void DrawInto(const Box& area, const Affine& toWorld, Color tint, Painter& painter) override;
+  void PreloadInto(const Box& area, const Affine& toWorld, Painter& painter) override;
   void DrawPicture(const Box& area, const Affine& toWorld, Color tint, Painter& painter) const;
+  // Takes the picture's Bounds() to where it shows in `area`.
+  Affine Fitted(const Box& area) const;
   void DrawBox(const Box& area, const Affine& toWorld, Color tint, Painter& painter);
   Box Filled(Box whole) const;
 

@@ -22,7 +22,8 @@ class CanvasTest : public testing::Test {
   }
   ~CanvasTest() override { Screen::Resize(Screen::kDefaultSize); }
 
-  // A hint card as levels have it: a hidden screen canvas inside a scaled level, its pictures at scale 100.
+  // A hint card as levels have it: a hidden screen canvas inside a scaled level, its pictures at scale 100,
+  // and a badge laid out in the canvas.
   Scene& LoadHiddenHint() {
     return stage.Load(R"(
 - name: Level
@@ -37,7 +38,8 @@ class CanvasTest : public testing::Test {
       scale: 100
       children:
       - {name: Big, sprite: t/disc, size: 3}
-      - {name: Small, at: [2, 0], sprite: t/wide, size: 1.5})");
+      - {name: Small, at: [2, 0], sprite: t/wide, size: 1.5}
+    - {name: Badge, rect: [300, 100], image: t/wide})");
   }
 
   Testing::Stage stage;

@@ -43,6 +43,8 @@ void GameView::SetUpGameView(const Data::LevelData& level, int secondsLeft) {
   textCurrentLevel->text = fmt::format("{} : {}", ToUpper(Translate("LEVEL")), level.Index() + 1);
   textCurrentLevelDetails->text = Translate(level.GameDetails());
   CountdownTime(secondsLeft);
+  // Known now, so that its picture is made with the level's rather than in the frame of the win.
+  iconWin->picture = level.Icon();
 }
 
 void GameView::CountdownTime(int secondsLeft) {
