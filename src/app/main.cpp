@@ -35,7 +35,7 @@ int Run(std::vector<std::string> arguments) {
 
   App::GameWindow game(
       {.size = size, .dataFolder = dataFolder, .seed = std::random_device()(), .launch = launch});
-  App::Play(game.runtime, game.window);
+  App::Play(game.runtime, game.window, [&game] { return game.renderer.WasStill(); });
   return 0;
 }
 

@@ -97,7 +97,8 @@ const DrawList& Renderer::Record() {
 const DrawList& Renderer::RecordWhenChanged() {
   const bool changed = Changes::Take();
   const Box view = Camera::View();
-  if (!changed && view_ == view && size_ == Screen::Size() && !rasters_.StoodIn()) return list_;
+  still_ = !changed && view_ == view && size_ == Screen::Size() && !rasters_.StoodIn();
+  if (still_) return list_;
   view_ = view;
   return Record();
 }

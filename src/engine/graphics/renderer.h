@@ -25,6 +25,8 @@ class Renderer {
   // have changed since the last call (see Changes), nor the screen, the camera or a raster that stood in, it
   // gives the last list again without asking a Drawable.
   const DrawList& RecordWhenChanged();
+  // Whether the last RecordWhenChanged gave the list before it again.
+  bool WasStill() const { return still_; }
   // Of the pixels of the rasters that it keeps for the frames to come.
   std::size_t RasterBytes() const { return rasters_.Bytes(); }
 
@@ -36,6 +38,7 @@ class Renderer {
   std::vector<EntityId> scenes_;
   Vec2 size_{0};
   std::optional<Box> view_;
+  bool still_ = false;
 };
 
 }  // namespace Engine

@@ -179,6 +179,10 @@ void Window::TakeEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) state_->Handle(event);
 }
 
+void Window::AwaitEvent(double seconds) {
+  SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
+}
+
 bool Window::IsClosed() const { return state_->closed; }
 
 bool Window::IsMinimised() const {

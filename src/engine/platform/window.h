@@ -18,6 +18,8 @@ class Window {
   // Handles what has happened since the last call; while minimised it first waits for something to happen.
   // The engine must be running.
   void TakeEvents();
+  // Returns when there is an event to take, or after that many seconds.
+  void AwaitEvent(double seconds);
   bool IsClosed() const;
   bool IsMinimised() const;
 

@@ -70,6 +70,8 @@ class StillFrames : public testing::Test {
     const int before = tally->draws;
     shown = window.RecordWhenChanged();
     recorded += tally->draws != before;
+    // What the window's loop goes by to let a still picture rest.
+    if (tally->draws != before && window.WasStill()) ++wrongStills;
     if (!Alike(shown, fresh.Record())) ++staleFrames;
   }
 
@@ -78,7 +80,7 @@ class StillFrames : public testing::Test {
 
   Renderer window{Pace::Stills}, fresh{Pace::Stills};
   DrawList shown;
-  int recorded = 0, staleFrames = 0;
+  int recorded = 0, staleFrames = 0, wrongStills = 0;
   Tally* tally = nullptr;
   Testing::Stage stage{{.draw = [this] { Draw(); }}};
 };
@@ -133,7 +135,9 @@ TEST_F(StillFrames, AreLeftAsTheyWereAndEveryChangeShowsInTheNextFrame) {
     recorded = 0;
     stage.Step(20);
     EXPECT_EQ(recorded, 0) << "a still scene is not recorded again";
+    EXPECT_TRUE(window.WasStill());
   }
+  EXPECT_EQ(wrongStills, 0);
 }
 
 }  // namespace
