@@ -10,27 +10,16 @@ int TotalOrder(const Object& object) {
   return object.order + (object.Parent() ? TotalOrder(*object.Parent()) : 0);
 }
 
-namespace {
-
-using Ranked = std::vector<std::pair<int, Object*>>;
-
-// The shown objects below `parent`, parents first, each with its total order.
-void RankShownBelow(const Object& parent, int above, Ranked& ranked) {
-  for (const auto& child : parent.Children()) {
-    if (!child->IsShown()) continue;
-    const int total = above + child->order;
-    ranked.emplace_back(total, child.get());
-    RankShownBelow(*child, total, ranked);
-  }
-}
-
-}  // namespace
-
 std::vector<Object*> ObjectsBackToFront() {
-  World& world = World::Current();
-  Ranked ranked;
-  for (const auto& scene : world.Scenes()) RankShownBelow(scene->Root(), 0, ranked);
-  RankShownBelow(world.LastingScene().Root(), 0, ranked);
+  std::vector<std::pair<int, Object*>> ranked;
+  // The shown objects come parents first, so the line of those above each one ends with its parent.
+  std::vector<std::pair<const Object*, int>> line;
+  World::Current().VisitShown([&](Object& object) {
+    while (!line.empty() && line.back().first != object.Parent()) line.pop_back();
+    const int total = (line.empty() ? 0 : line.back().second) + object.order;
+    line.emplace_back(&object, total);
+    ranked.emplace_back(total, &object);
+  });
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<Object*> objects;

@@ -2,6 +2,9 @@
 // the item's last; items give the hint.
 #pragma once
 
+#include <string>
+
+#include "engine/animation/skeleton.h"
 #include "game/levels/shared/counted_level.h"
 
 namespace Game::Scripts::GameCore::Levels {
@@ -13,6 +16,10 @@ class LateWinLevel : public CountedLevel {
 
  protected:
   void OnFirstFrame() override;
+  // Plays `animationName` on track 0; nothing without a skeleton.
+  static void SetSkeletonState(Ref<Skeleton> skeletonAnimation, const std::string& animationName, bool loop) {
+    if (skeletonAnimation) skeletonAnimation->Play(animationName, loop);
+  }
   void ReachGoal() override { CallFunctionAfterTime(Bind(this, &LateWinLevel::OnWin), 0.6f); }
 };
 

@@ -29,10 +29,6 @@ Routine Level42::ReplaceLater(Ref<Object> before, Ref<Object> after, float secon
   Hide(before);
 }
 
-void Level42::SetSkeletonState(Ref<Skeleton> skeletonAnimation, const std::string& animationName, bool loop) {
-  if (skeletonAnimation) skeletonAnimation->Play(animationName, loop);
-}
-
 void Level42::AfterUsingRope() {
   Delay(1, Bind(this, [this] {
           SetSkeletonState(girlAfterBath, "action6", true);

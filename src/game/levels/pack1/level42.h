@@ -17,8 +17,7 @@ class Level42 final : public LateWinLevel {
   // After 1 s `newTowel` replaces `towelInBottle`.
   void AfterWashingTheTowel() { StartRoutine(ReplaceLater(towelInBottle, newTowel, 1)); }
 
-  // Plays `animationName` on track 0; nothing without a skeleton.
-  static void SetSkeletonState(Ref<Skeleton> skeletonAnimation, const std::string& animationName, bool loop);
+  using LateWinLevel::SetSkeletonState;
 
   void OnValidate(Validation& validation) const override;
 

@@ -28,10 +28,6 @@ void Level43::CheckAnimation(const std::string& nameAnime) const {
             "none of 'objects' has the animation '" + nameAnime + "'");
 }
 
-void Level43::SetSkeletonState(Ref<Skeleton> skeletonAnimation, const std::string& animationName, bool loop) {
-  if (skeletonAnimation) skeletonAnimation->Play(animationName, loop);
-}
-
 void Level43::MoveObjectsDown(const std::string& nameAnime) {
   if (objects.empty()) return;
   const Ref<Skeleton> front = objects.front();

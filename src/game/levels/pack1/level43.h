@@ -16,8 +16,7 @@ class Level43 final : public LateWinLevel {
   // for the last he goes to world (4, 0) and turns round.
   void MoveObjectsDown(const std::string& nameAnime);
 
-  // Plays `animationName` on track 0; nothing without a skeleton.
-  static void SetSkeletonState(Ref<Skeleton> skeletonAnimation, const std::string& animationName, bool loop);
+  using LateWinLevel::SetSkeletonState;
 
   Ref<Object> Husband;
 
