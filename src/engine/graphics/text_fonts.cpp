@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/run_local.h"
 
@@ -155,9 +156,18 @@ const std::string& TextLanguage() {
   return (RunScope::IsOpen() ? RunLocal<Language>() : outsideARun).code;
 }
 
+// Every layout measures each of its words and lines, and a text is laid out again whenever its rectangle
+// or its words change, so the lengths are kept. They hang on the faces chosen, so on the language too.
 float Fonts::Measure(std::string_view line, FontWeight weight) {
+  constexpr size_t kLengthsKept = 4096;
+  static std::unordered_map<std::string, float> lengths;
+  std::string key = fmt::format("{}/{}/", TextLanguage(), static_cast<int>(weight));
+  key += line;
+  if (const auto known = lengths.find(key); known != lengths.end()) return known->second;
   float length = 0;
   for (const Run& run : SplitIntoRuns(line, weight)) length += run.face->Measure(run.text);
+  if (lengths.size() >= kLengthsKept) lengths.clear();
+  lengths.emplace(std::move(key), length);
   return length;
 }
 
