@@ -35,6 +35,7 @@ Object& Object::CreateChild(std::string childName) {
   child.name = std::move(childName);
   child.parent_ = this;
   child.shown_ = shown_;
+  ++shownChanges_;
   Changes::Note();
   return child;
 }
@@ -111,6 +112,7 @@ void Object::UpdateShown(std::vector<Component*>& affected) {
   const bool shown = active_ && !dormant_ && (!parent_ || parent_->shown_);
   if (shown == shown_) return;
   shown_ = shown;
+  ++shownChanges_;
   for (const auto& component : components_) {
     if (!shown) component->StopRoutines();
     affected.push_back(component.get());

@@ -138,6 +138,9 @@ class Object final : public Entity {
   // Changes whenever an object is given another parent or destroyed, or gains or loses a component, so that
   // what is worked out from the shape of the tree can be kept until then. It only grows, across runs too.
   static uint64_t ShapeEra() { return shapeEra_; }
+  // Changes whenever ShapeEra does, an object is shown or hidden, or the scenes are put in another order: so
+  // with anything that alters which objects are shown, or the order in which they are visited.
+  static uint64_t ShownEra() { return shapeEra_ + shownChanges_; }
 
   // Calls `visitor` for this object and all below it, parents first. It must not move or add objects.
   template <class Visitor>
@@ -165,13 +168,14 @@ class Object final : public Entity {
     const std::type_info* type;
     void* component;
   };
-  static constexpr size_t kFoundKept = 8;
+  static constexpr size_t kFoundKept = 16;
 
   void ForgetFound();
   // Destroys it, once it is out of the list.
   void RemoveComponent(const Component& component);
 
   static inline uint64_t shapeEra_ = 1;
+  static inline uint64_t shownChanges_ = 0;
   // Counts the still scopes; 0 outside one.
   static inline uint64_t still_ = 0, stillCount_ = 0;
 

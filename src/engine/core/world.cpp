@@ -41,11 +41,13 @@ Scene& World::ActiveScene() {
 
 Scene& World::OpenScene(std::string path) {
   Changes::Note();
+  ++Object::shownChanges_;
   return *scenes_.emplace_back(std::make_unique<Scene>(std::move(path)));
 }
 
 void World::RaiseScene(Scene& scene) {
   Changes::Note();
+  ++Object::shownChanges_;
   std::stable_partition(scenes_.begin(), scenes_.end(),
                         [&](const auto& open) { return open.get() != &scene; });
 }
@@ -54,6 +56,7 @@ void World::CloseScene(Scene& scene) {
   Retire(scene.Root());
   anyDestroyed_ = true;
   Changes::Note();
+  ++Object::shownChanges_;
   std::erase_if(scenes_, [&](const auto& open) { return open.get() == &scene; });
 }
 

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/run_local.h"
+#include "engine/platform/files.h"
 
 #include "engine/scene/content.h"
 
@@ -62,9 +65,17 @@ class Face {
     TTF_SetFontSizeDPI(font, points, kResolution, kResolution);
   }
 
-  Font Open(int hinting) const {
+  Font Open(int hinting) {
     if (!TTF_WasInit()) TTF_Init();
-    Font font(TTF_OpenFontIndex(file_.c_str(), 16, index_), TTF_CloseFont);
+    // A small face is read whole, so that loading a glyph is not a seek and a read of the file; the
+    // collection of Han faces is far too large for that, and is read as it is needed.
+    constexpr std::uintmax_t kReadWholeUpTo = 4 << 20;
+    std::error_code unknown;
+    if (bytes_.empty() && std::filesystem::file_size(file_, unknown) <= kReadWholeUpTo && !unknown)
+      bytes_ = ReadFile(file_);
+    SDL_RWops* source = bytes_.empty() ? SDL_RWFromFile(file_.c_str(), "rb")
+                                       : SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    Font font(source ? TTF_OpenFontIndexRW(source, 1, 16, index_) : nullptr, TTF_CloseFont);
     if (!font) throw std::runtime_error(fmt::format("Cannot open the font {}: {}", file_, TTF_GetError()));
     TTF_SetFontHinting(font.get(), hinting);
     TTF_SetFontScriptName(font.get(), script_);
@@ -82,6 +93,7 @@ class Face {
   std::string file_;
   int index_;
   const char* script_;
+  std::string bytes_;  // of the file, when it is read whole; before the fonts, which read from it
   Font measuring_{nullptr, TTF_CloseFont}, drawing_{nullptr, TTF_CloseFont};
 };
 
@@ -155,9 +167,18 @@ const std::string& TextLanguage() {
   return (RunScope::IsOpen() ? RunLocal<Language>() : outsideARun).code;
 }
 
+// Every layout measures each of its words and lines, and a text is laid out again whenever its rectangle
+// or its words change, so the lengths are kept. They hang on the faces chosen, so on the language too.
 float Fonts::Measure(std::string_view line, FontWeight weight) {
+  constexpr size_t kLengthsKept = 4096;
+  static std::unordered_map<std::string, float> lengths;
+  std::string key = fmt::format("{}/{}/", TextLanguage(), static_cast<int>(weight));
+  key += line;
+  if (const auto known = lengths.find(key); known != lengths.end()) return known->second;
   float length = 0;
   for (const Run& run : SplitIntoRuns(line, weight)) length += run.face->Measure(run.text);
+  if (lengths.size() >= kLengthsKept) lengths.clear();
+  lengths.emplace(std::move(key), length);
   return length;
 }
 

@@ -14,6 +14,14 @@ void Overlaps::RunDueSteps() {
   }
 }
 
+const std::vector<Collider*>& Overlaps::ShownColliders() {
+  if (shownEra_ != Object::ShownEra()) {
+    shown_ = FindComponents<Collider>();
+    shownEra_ = Object::ShownEra();
+  }
+  return shown_;
+}
+
 void Overlaps::Step(Watched& watched) {
   const Collider& own = *watched.collider;
   const auto send = [&](void (OverlapHandler::*event)(Collider&), Ref<Collider> other) {
@@ -23,9 +31,11 @@ void Overlaps::Step(Watched& watched) {
   };
 
   const std::vector<Ref<Collider>> before = std::exchange(watched.overlapping, {});
-  for (Collider* other : own.IsLive() ? FindComponents<Collider>() : std::vector<Collider*>()) {
-    const bool isPair = &other->GetObject() != &own.GetObject() && (own.isTrigger || other->isTrigger);
-    if (isPair && own.Touches(*other)) watched.overlapping.emplace_back(other);
+  if (own.IsLive()) {
+    for (Collider* other : ShownColliders()) {
+      const bool isPair = &other->GetObject() != &own.GetObject() && (own.isTrigger || other->isTrigger);
+      if (isPair && own.Touches(*other)) watched.overlapping.emplace_back(other);
+    }
   }
   for (const Ref<Collider> other : watched.overlapping) {
     if (std::ranges::count(before, other) == 0) send(&OverlapHandler::OnOverlapStart, other);

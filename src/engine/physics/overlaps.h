@@ -1,6 +1,7 @@
 // Tells objects which colliders overlap theirs, at a fixed rate of game time.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -36,9 +37,14 @@ class Overlaps {
     std::vector<Ref<Collider>> overlapping;
   };
 
-  static void Step(Watched& watched);
+  void Step(Watched& watched);
+  const std::vector<Collider*>& ShownColliders();
 
   std::vector<Watched> watched_;
+  // Those of the shown objects, in the order of FindComponents, while the shown era that they were found in
+  // lasts; every step of every watched collider goes through them.
+  std::vector<Collider*> shown_;
+  uint64_t shownEra_ = 0;
   Ticks lastStep_ = 0;
 };
 

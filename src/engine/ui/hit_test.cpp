@@ -11,6 +11,10 @@ namespace Engine {
 namespace {
 
 bool Catches(const Object& object) {
+  // Most shown objects are none of these, and the object remembers by type what it has, so the casts below
+  // are only made for those that might catch.
+  if (!object.Find<Graphic>() && !object.Find<InterfaceTapHandler>() && !object.Find<InterfaceDragHandler>())
+    return false;
   for (const auto& component : object.Components()) {
     if (!component->IsLive()) continue;
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/run_local.h"
+#include "engine/graphics/text_fonts.h"
 
 namespace Engine {
 namespace {
@@ -63,6 +64,14 @@ TEST_F(TextLayoutTest, DrawsHanCharactersInTheFormOfTheLanguage) {
   const auto japanese = Ink("直");
   SetTextLanguage("zh-CN");
   EXPECT_NE(Ink("直"), japanese);
+}
+
+TEST_F(TextLayoutTest, MeasuresEachWeightInItsOwnFont) {
+  const float bold = Fonts::Measure("Wallpaper", FontWeight::Bold);
+  const float extraBold = Fonts::Measure("Wallpaper", FontWeight::ExtraBold);
+  EXPECT_GT(extraBold, bold);
+  EXPECT_EQ(Fonts::Measure("Wallpaper", FontWeight::Bold), bold);
+  EXPECT_EQ(Fonts::Measure("Wallpaper", FontWeight::ExtraBold), extraBold);
 }
 
 TEST_F(TextLayoutTest, SurvivesEmptyAndMalformedText) {

@@ -91,5 +91,32 @@ TEST(Overlaps, ComeFiftyTimesASecondAtAnyFrameRate) {
   }
 }
 
+// Colliders are found again once objects are shown, hidden, given colliders or moved between steps.
+TEST(Overlaps, FollowWhatIsShown) {
+  Stage stage(Settings());
+  stage.Load(R"(
+- {name: Sensor, collider: {size: [2, 2], trigger: true}, Sensor: }
+- {name: Box, active: false, collider: [2, 2]}
+- {name: Jar, collider: [1, 1]}
+- {name: Plain, at: [0.5, 0]}
+- {name: Shelf, active: false})");
+  stage.Run(0.1);
+  EXPECT_THAT(Trace::Take(), ElementsAre("start Jar"));
+
+  stage["Box"].SetActive(true);
+  stage["Plain"].Add<CircleCollider>();
+  stage.Run(0.1);
+  EXPECT_THAT(Trace::Take(), ElementsAre("start Box", "start Plain"));
+
+  stage.Get<BoxCollider>("Box").SetEnabled(false);
+  stage["Jar"].SetParent(&stage["Shelf"]);
+  stage.Run(0.1);
+  EXPECT_THAT(Trace::Take(), ElementsAre("end Box", "end Jar"));
+
+  stage["Shelf"].SetActive(true);
+  stage.Run(0.1);
+  EXPECT_THAT(Trace::Take(), ElementsAre("start Jar"));
+}
+
 }  // namespace
 }  // namespace Testing
