@@ -1,0 +1,9 @@
+#include "engine/platform/heap.h"
+
+#include <malloc.h>
+
+namespace Engine {
+
+void SetUpHeap() { mallopt(M_MMAP_THRESHOLD, static_cast<int>(kLargestHeapBlock)); }
+
+}  // namespace Engine
