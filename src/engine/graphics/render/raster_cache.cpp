@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/render/sdl_handle.h"
 
@@ -81,7 +82,18 @@ Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
 }
 
 void RasterCache::Prepare(const Picture& picture, Vec2 scale, bool large) {
-  Find(picture, scale, large, false);
+  entries_[picture.look_].prepared = frame_;
+  prepared_.push_back({picture, scale, large});
+}
+
+void RasterCache::ReleaseUnused() {
+  std::erase_if(entries_, [&](const auto& keyed) {
+    const Entry& entry = keyed.second;
+    return entry.prepared >= 0 && entry.prepared != frame_;
+  });
+  for (const Request& request : std::exchange(prepared_, {}))
+    Find(request.picture, request.scale, request.large, false);
+  releaseUnused_ = true;
 }
 
 Raster RasterCache::Find(const Picture& picture, Vec2 scale, bool large, bool mayStandIn) {

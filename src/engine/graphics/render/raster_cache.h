@@ -33,14 +33,16 @@ class RasterCache {
   explicit RasterCache(Pace pace) : pace_(pace) {}
 
   Raster Get(const Picture& picture, Vec2 scale, bool large);
-  // Makes the raster that Get will give once the picture is at rest at that scale, with no stand-in, and
-  // keeps it through the next EndFrame.
+  // Asks for the raster that Get will give once the picture is at rest at that scale, with no stand-in.
+  // ReleaseUnused makes it, and it is kept through the next EndFrame.
   void Prepare(const Picture& picture, Vec2 scale, bool large);
 
   // Releases the rasters of pictures that are gone, and sizes that have fallen out of use.
   void EndFrame();
-  // Makes the next EndFrame release every raster that is not asked for before it.
-  void ReleaseUnused() { releaseUnused_ = true; }
+  // Releases the pictures that were prepared before but not since the last call, then makes what was
+  // prepared, so that the rasters of a stage that has gone and of the one that comes are not all held at
+  // once. The next EndFrame also releases every raster that is not asked for before it.
+  void ReleaseUnused();
 
   // Of the pixels that it holds.
   std::size_t Bytes() const;
@@ -58,12 +60,20 @@ class RasterCache {
   struct Entry {
     std::vector<Sized> sizes;
     std::vector<Wish> wishes;
+    // The frame in which it was last prepared, if ever.
+    int prepared = -1;
+  };
+  struct Request {
+    Picture picture;
+    Vec2 scale;
+    bool large;
   };
 
   Raster Find(const Picture& picture, Vec2 scale, bool large, bool mayStandIn);
   bool AtRest(Entry& entry, Vec2 scale) const;
 
   std::map<std::weak_ptr<const void>, Entry, std::owner_less<>> entries_;
+  std::vector<Request> prepared_;
   int frame_ = 0;
   Pace pace_;
   bool releaseUnused_ = false;
