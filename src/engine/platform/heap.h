@@ -13,4 +13,9 @@ inline constexpr std::size_t kLargestHeapBlock = 128 * 1024;
 // is freed, up to 32 MB, after which rasters are carved from the heap, which keeps the holes that they leave.
 void SetUpHeap();
 
+// Gives the system back the free pages inside the heap, which the allocator would otherwise keep for its
+// next blocks. Worth its millisecond where much has just been freed and much is about to be made, as when
+// one stage's pictures give way to the next one's.
+void ReturnFreeHeap();
+
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/graphics/render/sdl_handle.h"
+#include "engine/platform/heap.h"
 
 namespace Engine {
 namespace {
@@ -91,6 +92,7 @@ void RasterCache::ReleaseUnused() {
     const Entry& entry = keyed.second;
     return entry.prepared >= 0 && entry.prepared != frame_;
   });
+  ReturnFreeHeap();
   for (const Request& request : std::exchange(prepared_, {}))
     Find(request.picture, request.scale, request.large, false);
   releaseUnused_ = true;
