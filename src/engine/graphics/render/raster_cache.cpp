@@ -93,8 +93,13 @@ void RasterCache::ReleaseUnused() {
     return entry.prepared >= 0 && entry.prepared != frame_;
   });
   ReturnFreeHeap();
-  for (const Request& request : std::exchange(prepared_, {}))
-    Find(request.picture, request.scale, request.large, false);
+  // Largest first: making a raster briefly takes twice its size, which is least while few others are held.
+  std::vector<Request> requests = std::exchange(prepared_, {});
+  std::ranges::stable_sort(requests, std::ranges::greater(), [](const Request& request) {
+    const Vec2 pixels = request.picture.Bounds().Size() * request.scale * (request.large ? 1 : kFineness);
+    return pixels.x * pixels.y;
+  });
+  for (const Request& request : requests) Find(request.picture, request.scale, request.large, false);
   releaseUnused_ = true;
 }
 
