@@ -9,6 +9,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/files.h"
+#include "engine/platform/heap.h"
 #include "game/launch_options.h"
 
 namespace {
@@ -42,5 +43,6 @@ int Run(std::vector<std::string> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetUpHeap();
   return ExitStatusOf("muddles", [&] { return Run({argv + 1, argv + argc}); });
 }

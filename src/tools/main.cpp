@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/command_line.h"
+#include "engine/platform/heap.h"
 #include "tools/bench/bench.h"
 #include "tools/check.h"
 #include "tools/export_texts.h"
@@ -54,5 +55,6 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Engine::SetUpHeap();
   return Engine::ExitStatusOf("muddles-tools", [&] { return Run({argv + 1, argv + argc}); });
 }

@@ -37,6 +37,8 @@ struct LevelCost {
   int late = 0;
   // The process's peak so far, in MB, once the level is won.
   double peak = 0;
+  // What Settle keeps of `logic` and `draw`.
+  double logic99 = 0, draw99 = 0, slowestDraw = 0;
 };
 
 double Percentile99(std::vector<double> values) {
@@ -44,6 +46,16 @@ double Percentile99(std::vector<double> values) {
   std::ranges::sort(values);
   const size_t rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(values.size())));
   return values[std::max<size_t>(rank, 1) - 1];
+}
+
+// Sums up a level's frames once it is over, and lets them go, so that what the bench holds for itself stays
+// small beside the game.
+void Settle(LevelCost& cost) {
+  cost.logic99 = Percentile99(cost.logic);
+  cost.draw99 = Percentile99(cost.draw);
+  cost.slowestDraw = cost.draw.empty() ? 0 : *std::ranges::max_element(cost.draw);
+  cost.logic = {};
+  cost.draw = {};
 }
 
 double PeakMegabytes() {
@@ -79,6 +91,7 @@ class Laps {
       const bool last = index + 1 == wins_.size();
       current_ = last ? nullptr : &costs[index + 1];
       loading_ = true;
+      Settle(costs[index]);
       if (!game_.Tap(last ? "WinHomeButton" : "NextButton"))
         throw std::runtime_error(fmt::format("{}: the win popup has no way on", wins_[index].name));
     }
@@ -123,12 +136,11 @@ struct Row {
 };
 
 Row RowOf(std::string name, const LevelCost& cost) {
-  const double slowest = cost.draw.empty() ? 0 : *std::ranges::max_element(cost.draw);
   return {.name = std::move(name),
           .load = cost.load,
-          .logic = Percentile99(cost.logic),
-          .draw = Percentile99(cost.draw),
-          .slowestDraw = slowest,
+          .logic = cost.logic99,
+          .draw = cost.draw99,
+          .slowestDraw = cost.slowestDraw,
           .peak = cost.peak,
           .late = cost.late};
 }

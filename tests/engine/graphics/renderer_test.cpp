@@ -148,6 +148,31 @@ TEST_F(Drawing, RastersOutlastAPulseSharpenAtRestAndGoWithTheirScene) {
   EXPECT_TRUE(raster.expired());
 }
 
+// When the stage changes, the pictures that it no longer has go before the new ones are made, so that the
+// two are never held at once; what was drawn without being prepared, as the interface is, stays.
+TEST_F(Drawing, AChangeOfStageReleasesTheOldBeforeMakingTheNew) {
+  RasterCache rasters(Pace::Live);
+  const Picture old = Picture::Load("t/wall"), coming = Picture::Load("t/post"),
+                shown = Picture::Load("t/disc");
+  const Vec2 scale(0.2f);
+  rasters.Prepare(old, scale, true);
+  rasters.ReleaseUnused();
+  rasters.FinishPreparing();
+  const std::weak_ptr<const Bitmap> interface = rasters.Get(shown, scale, false).bitmap;
+  rasters.EndFrame();
+  const std::size_t before = rasters.Bytes();
+
+  rasters.Prepare(coming, scale, true);
+  rasters.ReleaseUnused();
+  rasters.FinishPreparing();
+  const std::size_t comingBytes = rasters.Get(coming, scale, true).bitmap->pixels.size() * sizeof(Pixel);
+  EXPECT_EQ(rasters.Bytes(), comingBytes + interface.lock()->pixels.size() * sizeof(Pixel));
+  EXPECT_LT(rasters.Bytes(), before);
+  EXPECT_EQ(rasters.Get(shown, scale, false).bitmap, interface.lock());
+  rasters.EndFrame();
+  EXPECT_FALSE(interface.expired());
+}
+
 TEST_F(Drawing, AMaterialScrollsItsSpritesRoundAndStops) {
   stage.Load("[{name: Road, Material: {}, children: [{sprite: t/flag}]}]");
   auto& material = stage.Get<Material>("Road");

@@ -13,6 +13,7 @@
 
 #include "engine/core/workers.h"
 #include "engine/graphics/render/sdl_handle.h"
+#include "engine/platform/heap.h"
 
 namespace Engine {
 namespace {
@@ -182,6 +183,7 @@ Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
 
 void RasterCache::Prepare(const Picture& picture, Vec2 scale, bool large) {
   Entry& entry = entries_[picture.look_];
+  entry.prepared = frame_;
   const auto best = Nearest(entry, scale);
   if (best != entry.sizes.end() && Fits(best->raster, scale)) {
     best->lastUsed = frame_;
@@ -194,7 +196,20 @@ void RasterCache::Prepare(const Picture& picture, Vec2 scale, bool large) {
   if (!ordered) orders_.push_back({picture.look_, std::make_shared<const Recipe>(picture, scale, large)});
 }
 
+void RasterCache::ReleaseUnused() {
+  std::erase_if(entries_, [&](const auto& keyed) {
+    const Entry& entry = keyed.second;
+    return entry.prepared >= 0 && entry.prepared != frame_;
+  });
+  ReturnFreeHeap();
+  releaseUnused_ = true;
+}
+
 void RasterCache::FinishPreparing() {
+  // Largest first: making a raster briefly takes twice its size, which is least while few others are held,
+  // and the long ones are then not left to the end.
+  std::ranges::stable_sort(orders_, std::ranges::greater(),
+                           [](const Order& order) { return order.recipe->width * order.recipe->height; });
   // Every piece of every order, side by side.
   std::vector<std::pair<std::size_t, int>> pieces;
   std::vector<Recipe::Making> making;

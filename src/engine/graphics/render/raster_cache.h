@@ -44,8 +44,10 @@ class RasterCache {
 
   // Releases the rasters of pictures that are gone, and sizes that have fallen out of use.
   void EndFrame();
-  // Makes the next EndFrame release every raster that is not asked for before it.
-  void ReleaseUnused() { releaseUnused_ = true; }
+  // Releases the pictures that were prepared before but not since the last call, and hands their memory back,
+  // so that a FinishPreparing after it does not hold the rasters of a stage that has gone and of the one that
+  // comes at once. The next EndFrame also releases every raster that is not asked for before it.
+  void ReleaseUnused();
 
   // Of the pixels that it holds.
   std::size_t Bytes() const;
@@ -71,6 +73,8 @@ class RasterCache {
     std::shared_ptr<Baking> baking;
     // The last one made on a worker failed.
     bool failed = false;
+    // The frame in which it was last prepared, if ever.
+    int prepared = -1;
   };
   struct Order {
     std::weak_ptr<const void> look;
