@@ -214,28 +214,30 @@ void RasterCache::FinishPreparing() {
   std::vector<std::pair<std::size_t, int>> pieces;
   std::vector<Recipe::Making> making;
   std::vector<std::atomic<bool>> failed(orders_.size());
+  std::vector<std::atomic<int>> left(orders_.size());
   for (std::size_t order = 0; order < orders_.size(); order++) {
-    making.push_back(orders_[order].recipe->Start());
-    for (int piece = 0; piece < orders_[order].recipe->Pieces(); piece++) pieces.emplace_back(order, piece);
+    const Recipe& recipe = *orders_[order].recipe;
+    making.push_back(recipe.Start());
+    left[order] = recipe.Pieces();
+    for (int piece = 0; piece < recipe.Pieces(); piece++) pieces.emplace_back(order, piece);
   }
-  const auto forEachPiece = [&](auto&& step) {
-    Workers::Shared().ForEach(static_cast<int>(pieces.size()), [&](int index) {
-      const auto [order, piece] = pieces[index];
-      if (!failed[order]) step(*orders_[order].recipe, piece, making[order]);
-    });
-  };
-  forEachPiece([&](const Recipe& recipe, int piece, Recipe::Making& made) {
+  // Whoever draws the last piece of a raster puts it together, so that the strips of only a few are held at
+  // once.
+  Workers::Shared().ForEach(static_cast<int>(pieces.size()), [&](int index) {
+    const auto [order, piece] = pieces[index];
+    const Recipe& recipe = *orders_[order].recipe;
+    Recipe::Making& made = making[order];
     try {
-      recipe.Draw(piece, made);
+      if (!failed[order]) recipe.Draw(piece, made);
     } catch (const std::runtime_error&) {
       // It is made again when it is drawn, which reports why it cannot be.
-      failed[&made - making.data()] = true;
+      failed[order] = true;
     }
+    if (--left[order] > 0) return;
+    if (failed[order]) return made.strips.clear();
+    recipe.Decide(made);
+    for (int each = 0; each < recipe.Pieces(); each++) recipe.Copy(each, made);
   });
-  for (std::size_t order = 0; order < orders_.size(); order++) {
-    if (!failed[order]) orders_[order].recipe->Decide(making[order]);
-  }
-  forEachPiece([](const Recipe& recipe, int piece, Recipe::Making& made) { recipe.Copy(piece, made); });
 
   for (std::size_t order = 0; order < orders_.size(); order++) {
     if (failed[order] || orders_[order].look.expired()) continue;
