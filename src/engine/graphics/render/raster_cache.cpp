@@ -59,7 +59,8 @@ int WholeSide(float side) { return static_cast<int>(std::clamp(std::ceil(side - 
 }  // namespace
 
 // What a raster is made from. It is taken where pictures may be looked up, on the main thread, and made into
-// pixels on any. Large vector art is made in strips, which can be made side by side.
+// pixels on any. Large vector art may be made in strips, which can be made side by side; each strip reads the
+// whole document, so a raster made by one thread is made whole.
 struct RasterCache::Recipe {
   // What has been made of it so far.
   struct Making {
@@ -70,13 +71,16 @@ struct RasterCache::Recipe {
     bool solid = false;
   };
 
-  Recipe(const Picture& picture, Vec2 scale, bool large) : name(picture.Name()), scale(scale), large(large) {
+  enum class Split { Whole, Strips };
+
+  Recipe(const Picture& picture, Vec2 scale, bool large, Split split)
+      : name(picture.Name()), scale(scale), large(large) {
     const Vec2 size = picture.Bounds().Size() * scale * (large ? 1 : kFineness);
     width = WholeSide(size.x), height = WholeSide(size.y);
     if (const Bitmap* bitmap = picture.Pixels()) {
       pixels = std::shared_ptr<const Bitmap>(picture.look_, bitmap);
     } else {
-      rowsOfStrip = std::max(kLeastRowsOfStrip, kPixelsOfStrip / width);
+      rowsOfStrip = split == Split::Strips ? std::max(kLeastRowsOfStrip, kPixelsOfStrip / width) : height;
       strips = picture.ToSvg(width, height, rowsOfStrip);
     }
   }
@@ -105,27 +109,24 @@ struct RasterCache::Recipe {
     making.seams[piece] = Seams(*making.strips[piece]);
   }
 
-  // Once every piece is drawn.
-  void Decide(Making& making) const {
+  // Once every piece is drawn: puts the strips together into the bitmap, and lets them go.
+  void Assemble(Making& making) const {
     if (pixels) return;
     const bool clear = std::ranges::any_of(making.seams, [](int seams) { return seams < 0; });
     making.solid = !clear && std::reduce(making.seams.begin(), making.seams.end()) <= width * height / 16;
     making.bitmap = std::make_shared<Bitmap>(width + 2, height + 2);
-  }
-
-  // Once decided; may run beside the other pieces.
-  void Copy(int piece, Making& making) const {
-    if (pixels) return;
-    const SDL_Surface& image = *making.strips[piece];
-    for (int y = 0; y < image.h; y++) {
-      const auto* from = static_cast<const std::uint8_t*>(image.pixels) + y * image.pitch;
-      Pixel* to = making.bitmap->Row(piece * rowsOfStrip + y + 1) + 1;
-      for (int x = 0; x < image.w; x++, from += 4) {
-        const Pixel rgb = from[0] << 16 | from[1] << 8 | from[2];
-        to[x] = making.solid ? rgb | 0xFF000000 : Premultiplied(rgb | Pixel{from[3]} << 24);
+    for (std::size_t piece = 0; piece < making.strips.size(); piece++) {
+      const SDL_Surface& image = *making.strips[piece];
+      for (int y = 0; y < image.h; y++) {
+        const auto* from = static_cast<const std::uint8_t*>(image.pixels) + y * image.pitch;
+        Pixel* to = making.bitmap->Row(static_cast<int>(piece) * rowsOfStrip + y + 1) + 1;
+        for (int x = 0; x < image.w; x++, from += 4) {
+          const Pixel rgb = from[0] << 16 | from[1] << 8 | from[2];
+          to[x] = making.solid ? rgb | 0xFF000000 : Premultiplied(rgb | Pixel{from[3]} << 24);
+        }
       }
+      making.strips[piece].reset();
     }
-    making.strips[piece].reset();
   }
 
   Raster Finish(Making& making) const { return {std::move(making.bitmap), scale, large, making.solid}; }
@@ -134,8 +135,7 @@ struct RasterCache::Recipe {
   Raster Make() const {
     Making making = Start();
     for (int piece = 0; piece < Pieces(); piece++) Draw(piece, making);
-    Decide(making);
-    for (int piece = 0; piece < Pieces(); piece++) Copy(piece, making);
+    Assemble(making);
     return Finish(making);
   }
 
@@ -177,7 +177,7 @@ Raster RasterCache::Get(const Picture& picture, Vec2 scale, bool large) {
     }
   }
   entry.failed = false;
-  entry.sizes.push_back({Recipe(picture, scale, large).Make(), frame_});
+  entry.sizes.push_back({Recipe(picture, scale, large, Recipe::Split::Whole).Make(), frame_});
   return entry.sizes.back().raster;
 }
 
@@ -193,7 +193,9 @@ void RasterCache::Prepare(const Picture& picture, Vec2 scale, bool large) {
     return !order.look.owner_before(picture.look_) && !picture.look_.owner_before(order.look) &&
            Same(order.recipe->scale, scale);
   });
-  if (!ordered) orders_.push_back({picture.look_, std::make_shared<const Recipe>(picture, scale, large)});
+  if (!ordered)
+    orders_.push_back(
+        {picture.look_, std::make_shared<const Recipe>(picture, scale, large, Recipe::Split::Strips)});
 }
 
 void RasterCache::ReleaseUnused() {
@@ -235,8 +237,7 @@ void RasterCache::FinishPreparing() {
     }
     if (--left[order] > 0) return;
     if (failed[order]) return made.strips.clear();
-    recipe.Decide(made);
-    for (int each = 0; each < recipe.Pieces(); each++) recipe.Copy(each, made);
+    recipe.Assemble(made);
   });
 
   for (std::size_t order = 0; order < orders_.size(); order++) {
@@ -265,15 +266,16 @@ std::vector<RasterCache::Sized>::iterator RasterCache::Nearest(Entry& entry, Vec
 void RasterCache::Bake(Entry& entry, const Picture& picture, Vec2 scale, bool large) {
   if (entry.baking) return;
   entry.baking = std::make_shared<Baking>();
-  Workers::Shared().Post([baking = entry.baking, recipe = Recipe(picture, scale, large)] {
-    try {
-      baking->raster = recipe.Make();
-    } catch (const std::runtime_error&) {
-      // Made again on the main thread, which reports it.
-    }
-    baking->done = true;
-    baking->done.notify_all();
-  });
+  Workers::Shared().Post(
+      [baking = entry.baking, recipe = Recipe(picture, scale, large, Recipe::Split::Whole)] {
+        try {
+          baking->raster = recipe.Make();
+        } catch (const std::runtime_error&) {
+          // Made again on the main thread, which reports it.
+        }
+        baking->done = true;
+        baking->done.notify_all();
+      });
 }
 
 void RasterCache::Collect(Entry& entry) {
