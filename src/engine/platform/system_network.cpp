@@ -1,11 +1,19 @@
 // Web requests through libcurl. Name look-ups and TLS handshakes take longer than a frame, so one worker
 // thread, started by the first request, does all the transfers.
+//
+// The library is opened by the first request, not linked: with the TLS, Kerberos and LDAP libraries that it
+// brings, it would take some four megabytes from the start, and a game played without ads never asks the
+// web for anything.
 #include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <fmt/core.h>
 
 #include <chrono>
 #include <future>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/network.h"
@@ -20,36 +28,95 @@ constexpr size_t kLargestBody = 8 << 20;
 constexpr long kMostRedirects = 5;
 constexpr auto kReachabilityLifetime = 1s;
 
+// The functions of libcurl that are used here, found once.
+struct Curl {
+  decltype(&curl_global_init) globalInit;
+  decltype(&curl_easy_init) easyInit;
+  decltype(&curl_easy_setopt) easySetopt;
+  decltype(&curl_easy_getinfo) easyGetinfo;
+  decltype(&curl_easy_strerror) easyStrerror;
+  decltype(&curl_easy_cleanup) easyCleanup;
+  decltype(&curl_multi_init) multiInit;
+  decltype(&curl_multi_add_handle) multiAddHandle;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle;
+  decltype(&curl_multi_perform) multiPerform;
+  decltype(&curl_multi_info_read) multiInfoRead;
+  decltype(&curl_multi_poll) multiPoll;
+  decltype(&curl_multi_wakeup) multiWakeup;
+  decltype(&curl_multi_cleanup) multiCleanup;
+
+  // Null, with the reason in `why`, where the library or one of its functions is missing. It stays open
+  // until the program ends, as curl keeps threads and handlers of its own.
+  static const Curl* Open(std::string& why) {
+    static std::string failure;
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+      void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+      if (!library) {
+        failure = dlerror();
+        return std::nullopt;
+      }
+      Curl found{};
+      bool complete = true;
+      const auto find = [&]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        if (!function && complete) failure = fmt::format("libcurl has no {}", name);
+        complete = complete && function;
+      };
+      find(found.globalInit, "curl_global_init");
+      find(found.easyInit, "curl_easy_init");
+      find(found.easySetopt, "curl_easy_setopt");
+      find(found.easyGetinfo, "curl_easy_getinfo");
+      find(found.easyStrerror, "curl_easy_strerror");
+      find(found.easyCleanup, "curl_easy_cleanup");
+      find(found.multiInit, "curl_multi_init");
+      find(found.multiAddHandle, "curl_multi_add_handle");
+      find(found.multiRemoveHandle, "curl_multi_remove_handle");
+      find(found.multiPerform, "curl_multi_perform");
+      find(found.multiInfoRead, "curl_multi_info_read");
+      find(found.multiPoll, "curl_multi_poll");
+      find(found.multiWakeup, "curl_multi_wakeup");
+      find(found.multiCleanup, "curl_multi_cleanup");
+      if (!complete) return std::nullopt;
+      found.globalInit(CURL_GLOBAL_DEFAULT);
+      return found;
+    }();
+    why = failure;
+    return curl ? &*curl : nullptr;
+  }
+};
+
 // One GET under way. It stays where it was made, since curl points into it.
 class Transfer {
  public:
-  Transfer(const std::string& url, double timeLimit) {
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeLimit * 1000)));
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name look-up that was given up
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &body_);
+  Transfer(const Curl& curl, const std::string& url, double timeLimit)
+      : handle(curl.easyInit()), curl_(curl) {
+    const auto set = curl_.easySetopt;
+    set(handle, CURLOPT_URL, url.c_str());
+    set(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(handle, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
+    set(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    set(handle, CURLOPT_MAXREDIRS, kMostRedirects);
+    set(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    set(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    set(handle, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(timeLimit * 1000)));
+    set(handle, CURLOPT_ACCEPT_ENCODING, "");
+    set(handle, CURLOPT_NOSIGNAL, 1L);
+    set(handle, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name look-up that was given up
+    set(handle, CURLOPT_WRITEFUNCTION, &Receive);
+    set(handle, CURLOPT_WRITEDATA, &body_);
   }
-  ~Transfer() { curl_easy_cleanup(handle); }
+  ~Transfer() { curl_.easyCleanup(handle); }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
   void Finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.set_value(result == CURLE_OK ? WebResponse{static_cast<int>(status), std::move(body_)}
-                                          : WebResponse{.error = curl_easy_strerror(result)});
+                                          : WebResponse{.error = curl_.easyStrerror(result)});
   }
 
-  CURL* const handle = curl_easy_init();
+  CURL* const handle;
   std::promise<WebResponse> response;
 
  private:
@@ -60,27 +127,26 @@ class Transfer {
     return count;
   }
 
+  const Curl& curl_;
   std::string body_;
 };
 
 class Worker {
  public:
-  Worker() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    pool_ = curl_multi_init();
+  explicit Worker(const Curl& curl) : curl_(curl), pool_(curl.multiInit()) {
     thread_ = std::jthread([this](std::stop_token stop) { Run(stop); });
   }
   ~Worker() {
     thread_.request_stop();
-    curl_multi_wakeup(pool_);
+    curl_.multiWakeup(pool_);
     thread_.join();
-    curl_multi_cleanup(pool_);
+    curl_.multiCleanup(pool_);
   }
 
   std::future<WebResponse> Start(const std::string& url, double timeLimit) {
     const std::lock_guard lock(mutex_);
-    auto response = waiting_.emplace_back(url, timeLimit).response.get_future();
-    curl_multi_wakeup(pool_);
+    auto response = waiting_.emplace_back(curl_, url, timeLimit).response.get_future();
+    curl_.multiWakeup(pool_);
     return response;
   }
 
@@ -90,24 +156,25 @@ class Worker {
     while (!stop.stop_requested()) {
       {
         const std::lock_guard lock(mutex_);
-        for (Transfer& transfer : waiting_) curl_multi_add_handle(pool_, transfer.handle);
+        for (Transfer& transfer : waiting_) curl_.multiAddHandle(pool_, transfer.handle);
         running.splice(running.end(), waiting_);
       }
       int count = 0;
-      curl_multi_perform(pool_, &count);
-      while (const CURLMsg* ended = curl_multi_info_read(pool_, &count)) {
+      curl_.multiPerform(pool_, &count);
+      while (const CURLMsg* ended = curl_.multiInfoRead(pool_, &count)) {
         auto transfer = running.begin();
         while (transfer->handle != ended->easy_handle) ++transfer;
         transfer->Finish(ended->data.result);
-        curl_multi_remove_handle(pool_, transfer->handle);
+        curl_.multiRemoveHandle(pool_, transfer->handle);
         running.erase(transfer);
       }
       constexpr int kLongestSleepMs = 60'000;
-      curl_multi_poll(pool_, nullptr, 0, kLongestSleepMs, nullptr);
+      curl_.multiPoll(pool_, nullptr, 0, kLongestSleepMs, nullptr);
     }
-    for (Transfer& transfer : running) curl_multi_remove_handle(pool_, transfer.handle);
+    for (Transfer& transfer : running) curl_.multiRemoveHandle(pool_, transfer.handle);
   }
 
+  const Curl& curl_;
   CURLM* pool_;
   std::mutex mutex_;
   std::list<Transfer> waiting_;  // guarded by mutex_
@@ -147,7 +214,16 @@ class SystemNetwork : public Network {
   };
 
   std::future<WebResponse> Start(const std::string& url, double timeLimit) {
-    if (!worker_) worker_ = std::make_unique<Worker>();
+    if (!worker_) {
+      std::string why;
+      const Curl* curl = Curl::Open(why);
+      if (!curl) {
+        std::promise<WebResponse> failed;
+        failed.set_value({.error = "no web library: " + why});
+        return failed.get_future();
+      }
+      worker_ = std::make_unique<Worker>(*curl);
+    }
     return worker_->Start(url, timeLimit);
   }
 
@@ -160,11 +236,17 @@ class SystemNetwork : public Network {
 }  // namespace
 
 std::string EscapeForUrl(std::string_view text) {
-  if (text.empty()) return "";  // the library takes a length of 0 for "up to the terminator"
-  const std::unique_ptr<char, void (*)(void*)> escaped(
-      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-  if (!escaped) throw std::bad_alloc();
-  return escaped.get();
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char each : text) {
+    const bool letter = (each | 0x20) >= 'a' && (each | 0x20) <= 'z';
+    if (letter || (each >= '0' && each <= '9') || each == '-' || each == '.' || each == '_' || each == '~') {
+      escaped += each;
+    } else {
+      escaped += fmt::format("%{:02X}", static_cast<unsigned char>(each));
+    }
+  }
+  return escaped;
 }
 
 std::unique_ptr<Network> OpenSystemNetwork() { return std::make_unique<SystemNetwork>(); }

@@ -85,6 +85,14 @@ TEST(SystemNetwork, ASilentServerHoldsUpNeitherOtherRequestsNorTheExit) {
   release.set_value();
 }
 
+TEST(EscapeForUrl, KeepsOnlyTheUnreservedCharacters) {
+  EXPECT_EQ(EscapeForUrl(""), "");
+  EXPECT_EQ(EscapeForUrl("Az09-._~"), "Az09-._~");
+  EXPECT_EQ(EscapeForUrl("a b&c=d/e?f#g+h%"), "a%20b%26c%3Dd%2Fe%3Ff%23g%2Bh%25");
+  EXPECT_EQ(EscapeForUrl("gâteau 猫"), "g%C3%A2teau%20%E7%8C%AB");
+  EXPECT_EQ(EscapeForUrl(std::string_view("a\0b", 3)), "a%00b");
+}
+
 TEST(NetworkInterfaces, OnlyAConnectedOneWithARoutableAddressCounts) {
   constexpr unsigned kConnected = IFF_UP | IFF_RUNNING;
   struct {
