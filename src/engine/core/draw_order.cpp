@@ -28,4 +28,36 @@ std::vector<Object*> ObjectsBackToFront() {
   return objects;
 }
 
+const std::vector<Object*>& ShownSelection::Objects() {
+  if (era_ != Object::ShownEra()) {
+    objects_.clear();
+    World::Current().VisitShown([this](Object& object) {
+      if (picks_(object)) objects_.push_back(&object);
+    });
+    era_ = Object::ShownEra();
+  }
+  return objects_;
+}
+
+std::vector<Object*> FrontToBack(const std::vector<Object*>& shown,
+                                 const std::function<bool(const Object&)>& keep) {
+  struct Ranked {
+    int total;
+    size_t visit;
+    Object* object;
+  };
+  std::vector<Ranked> kept;
+  for (size_t visit = 0; visit < shown.size(); ++visit) {
+    if (keep(*shown[visit])) kept.push_back({TotalOrder(*shown[visit]), visit, shown[visit]});
+  }
+  // The reverse of ObjectsBackToFront: among equals, the one visited later is in front.
+  std::ranges::sort(kept, [](const Ranked& a, const Ranked& b) {
+    return a.total != b.total ? a.total > b.total : a.visit > b.visit;
+  });
+  std::vector<Object*> objects;
+  objects.reserve(kept.size());
+  for (const Ranked& each : kept) objects.push_back(each.object);
+  return objects;
+}
+
 }  // namespace Engine

@@ -106,14 +106,29 @@ void PolygonCollider::SetOutline(std::vector<Vec2> outline) {
   }
 }
 
+namespace {
+
+struct ShownColliders : ShownSelection {
+  ShownColliders()
+      : ShownSelection([](const Object& object) { return object.Find<Collider>() != nullptr; }) {}
+};
+
+}  // namespace
+
 std::vector<Collider*> CollidersAt(Vec2 worldPoint) {
   std::vector<Collider*> hits;
-  for (const Object* object : ObjectsBackToFront()) {
-    for (Collider* collider : object->FindLive<Collider>()) {
-      if (collider->Contains(worldPoint)) hits.push_back(collider);
+  const auto hit = [worldPoint](const Object& object) {
+    return std::ranges::any_of(object.FindLive<Collider>(), [worldPoint](const Collider* collider) {
+      return collider->Contains(worldPoint);
+    });
+  };
+  for (const Object* object : FrontToBack(RunLocal<ShownColliders>().Objects(), hit)) {
+    std::vector<Collider*> colliders = object->FindLive<Collider>();
+    // Of one object's colliders, the later is taken to be in front.
+    for (auto next = colliders.rbegin(); next != colliders.rend(); ++next) {
+      if ((*next)->Contains(worldPoint)) hits.push_back(*next);
     }
   }
-  std::ranges::reverse(hits);
   return hits;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/draw_order.h"
+#include "engine/core/run_local.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -10,11 +11,16 @@
 namespace Engine {
 namespace {
 
+// Most shown objects have none of these, so the few that have are kept aside.
+bool MayCatch(const Object& object) {
+  return object.Find<Graphic>() || object.Find<InterfaceTapHandler>() || object.Find<InterfaceDragHandler>();
+}
+
+struct Catchers : ShownSelection {
+  Catchers() : ShownSelection(MayCatch) {}
+};
+
 bool Catches(const Object& object) {
-  // Most shown objects are none of these, and the object remembers by type what it has, so the casts below
-  // are only made for those that might catch.
-  if (!object.Find<Graphic>() && !object.Find<InterfaceTapHandler>() && !object.Find<InterfaceDragHandler>())
-    return false;
   for (const auto& component : object.Components()) {
     if (!component->IsLive()) continue;
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
@@ -45,10 +51,9 @@ bool IsExposed(const Object& object, Vec2 point) {
 
 Object* EventSystem::ObjectAt(Vec2 screenPoint) {
   const Vec2 point = Camera::ScreenToWorld(screenPoint);
-  const std::vector<Object*> objects = ObjectsBackToFront();
-  for (auto next = objects.rbegin(); next != objects.rend(); ++next) {
-    Object& object = **next;
-    if (Catches(object) && AreaContains(object, point) && IsExposed(object, point)) return &object;
+  const auto under = [point](const Object& object) { return Catches(object) && AreaContains(object, point); };
+  for (Object* object : FrontToBack(RunLocal<Catchers>().Objects(), under)) {
+    if (IsExposed(*object, point)) return object;
   }
   return nullptr;
 }

@@ -75,6 +75,30 @@ TEST(Collider, APointQueryGoesFrontToBack) {
   EXPECT_EQ(names, "ABDC");
 }
 
+// The objects that may be hit are kept between queries; what changes in between must still count.
+TEST(Collider, APointQuerySeesWhatChangedSinceTheLast) {
+  Stage stage;
+  stage.Load(R"(
+- {name: A, collider: 1, children: [{name: B, collider: 1}]}
+- {name: C, collider: 1}
+- {name: D, collider: {size: 1, enabled: false}}
+- {name: E})");
+  const auto namesAt = [] {
+    std::string names;
+    for (const Collider* hit : CollidersAt({0, 0})) names += hit->GetObject().name;
+    return names;
+  };
+  EXPECT_EQ(namesAt(), "CBA");
+  stage["A"].order = 2;  // an order is read at each query
+  EXPECT_EQ(namesAt(), "BAC");
+  stage["B"].SetActive(false);
+  stage["D"].Get<Collider>().SetEnabled(true);
+  EXPECT_EQ(namesAt(), "ADC");
+  stage.Load("- {name: F, collider: 1}");
+  stage["E"].Add<BoxCollider>();
+  EXPECT_EQ(namesAt(), "AFEDC");
+}
+
 TEST(Overlaps, ComeFiftyTimesASecondAtAnyFrameRate) {
   for (const int frameRate : {20, 144}) {
     Stage stage(Settings());
