@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -51,20 +52,48 @@ std::vector<Word> SplitIntoWords(std::string_view text, FontWeight weight) {
   const auto wide = icu::UnicodeString::fromUTF8(text);
   icu::BreakIterator& breaker = LineBreaker();
   breaker.setText(wide);
+  const float space = Fonts::Measure(" ", weight);
   std::vector<Word> words;
   for (int start = 0, end = breaker.next(); end != icu::BreakIterator::DONE; end = breaker.next()) {
     const bool endsLine = breaker.getRuleStatus() >= UBRK_LINE_HARD;
     if (!endsLine && InsideKoreanWord(wide, end)) continue;
     std::string word;
     wide.tempSubStringBetween(start, end).toUTF8String(word);
-    words.push_back({word, Fonts::Measure(Trimmed(word), weight), Fonts::Measure(word, weight), endsLine});
+    // Shaping is most of the cost of a layout, so the spaces after a word are added rather than shaped
+    // with it; nothing kerns against a space.
+    const std::string_view trimmed = Trimmed(word);
+    const float length = Fonts::Measure(trimmed, weight);
+    const auto spaces = std::ranges::count(std::string_view(word).substr(trimmed.size()), ' ');
+    words.push_back({word, length, length + static_cast<float>(spaces) * space, endsLine});
     start = end;
   }
   return words;
 }
 
+// A text is often laid out again in other boxes (a banner grows until its notice fits, a rectangle moves),
+// and splitting it is most of the work, so the words of the last few are kept.
+const std::vector<Word>& WordsOf(std::string_view text, FontWeight weight) {
+  constexpr size_t kTextsKept = 16;
+  struct Split {
+    std::string language;
+    FontWeight weight;
+    std::string text;
+    std::vector<Word> words;
+  };
+  static std::deque<Split> kept;  // the latest first
+  const std::string& language = TextLanguage();
+  const auto same = std::ranges::find_if(kept, [&](const Split& split) {
+    return split.text == text && split.weight == weight && split.language == language;
+  });
+  if (same != kept.end()) return same->words;
+  if (kept.size() == kTextsKept) kept.pop_back();
+  kept.push_front({language, weight, std::string(text), SplitIntoWords(text, weight)});
+  return kept.front().words;
+}
+
 struct Paragraph {
   std::vector<std::string> lines;
+  std::vector<float> lengths;  // of each line, without the spaces at its end
   float longest = 0;
 };
 
@@ -75,9 +104,11 @@ Paragraph Wrap(const std::vector<Word>& words, float room) {
   for (const Word& word : words) {
     if (!lineIsOpen || used + word.length > room) {
       paragraph.lines.emplace_back();
+      paragraph.lengths.emplace_back();
       used = 0;
     }
     paragraph.lines.back() += word.text;
+    paragraph.lengths.back() = used + word.length;
     paragraph.longest = std::max(paragraph.longest, used + word.length);
     used += word.lengthWithSpaces;
     lineIsOpen = !word.endsLine;
@@ -98,7 +129,7 @@ Paragraph Balance(const std::vector<Word>& words, Paragraph paragraph) {
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Box& box) {
-  const std::vector<Word> words = SplitIntoWords(text, style.weight);
+  const std::vector<Word>& words = WordsOf(text, style.weight);
   const float pitch = kLineHeight + (TextLanguage() == "th" ? kThaiLineGap : 0);
   const Vec2 room = box.Size();
 
@@ -120,10 +151,10 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Box& 
   layout.bounds.min = box.min + (room - extent) * style.align;
   layout.bounds.max = layout.bounds.min + extent;
   float baseline = layout.bounds.max.y - kBaseline * layout.size;
-  for (const std::string& line : paragraph.lines) {
-    const float length = Fonts::Measure(Trimmed(line), style.weight) * layout.size;
+  for (size_t index = 0; index < paragraph.lines.size(); ++index) {
+    const float length = paragraph.lengths[index] * layout.size;
     const float left = box.min.x + (room.x - length) * style.align.x;
-    layout.lines.push_back({std::string(Trimmed(line)), {left, baseline}, length});
+    layout.lines.push_back({std::string(Trimmed(paragraph.lines[index])), {left, baseline}, length});
     baseline -= pitch * layout.size;
   }
   return layout;
