@@ -72,6 +72,7 @@ class Playback {
   // Null before anything is played.
   const Clip* CurrentClip() const { return animation_ ? &(*animation_)[clip_] : nullptr; }
   Ticks TimeInClip() const { return time_; }
+  size_t Clips() const { return animation_ ? animation_->size() : 0; }
   bool Loops() const { return loop_; }
 
   // What a step has brought about, for the owner to act on once its own state is settled.

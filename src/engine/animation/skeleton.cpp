@@ -136,8 +136,8 @@ void Skeleton::Pose() {
   const std::vector<Rig::Bone>& bones = rig_->bones;
   offsets_.assign(bones.size(), {});
   if (const Clip* clip = playback_.CurrentClip()) {
-    // Only the loop that it was loaded with starts in mid-motion.
-    const bool isShifted = plays_ == 0 && clip->cues.empty() && rig_->AnimationNamed(animation_)->size() == 1;
+    // Only the loop that it was loaded with, and played since, starts in mid-motion.
+    const bool isShifted = plays_ == 0 && clip->cues.empty() && playback_.Clips() == 1;
     clip->Sample(isShifted ? (playback_.TimeInClip() + phase_) % clip->Duration() : playback_.TimeInClip(),
                  offsets_);
   }
@@ -146,7 +146,8 @@ void Skeleton::Pose() {
     for (size_t i = 0; i < bones.size(); ++i) offsets_[i] = Lerp(fadeFrom_[i], offsets_[i], share);
   }
 
-  std::vector<Offset> total = offsets_;
+  std::vector<Offset>& total = total_;
+  total.assign(offsets_.begin(), offsets_.end());
   if (rig_->always) rig_->always->Sample((Time::Now() + phase_) % rig_->always->Duration(), total);
   for (const auto& [bone, build] : outfit_.Build()) total[bone] += build;
 

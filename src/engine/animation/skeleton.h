@@ -92,6 +92,7 @@ class Skeleton : public Drawable {
   Ticks phase_ = 0;  // so that a crowd does not breathe in step
 
   std::vector<Offset> offsets_, fadeFrom_;  // by bone, of the animation alone
+  std::vector<Offset> total_;  // by bone, with the rig's own motion and the outfit's build; kept for its room
   Ticks fadeStart_ = 0;
   std::vector<BonePose> pose_;
   std::vector<Piece> pieces_;  // back to front
