@@ -18,7 +18,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kFineness = 1.6f;
+constexpr float kFineness = 1.4f;
 constexpr float kLongestSide = 4094;
 constexpr int kFramesToRest = 8;
 constexpr int kFramesToKeepOtherSizes = 600;
