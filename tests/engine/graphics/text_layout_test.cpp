@@ -74,6 +74,23 @@ TEST_F(TextLayoutTest, MeasuresEachWeightInItsOwnFont) {
   EXPECT_EQ(Fonts::Measure("Wallpaper", FontWeight::ExtraBold), extraBold);
 }
 
+// Lines are measured word by word, with the spaces added; drawn, each is shaped whole. The two must agree, or
+// centred lines would stand off centre and a line that was found to fit would not.
+TEST_F(TextLayoutTest, ALineIsAsLongAsItsWordsShapedWhole) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en", "WAVE to Tom, AVA and Lya at the Yacht Club"},
+      {"ru", "Тётя Валя уже в пути"},
+      {"th", "แมวอยู่ที่ไหนนะ ไปหากัน"},
+      {"ja", "だれか鍵を見なかった？"},
+  };
+  for (const auto& [language, text] : cases) {
+    SetTextLanguage(language);
+    for (const auto& line : LayOut(text, {400, 900}).lines) {
+      EXPECT_NEAR(line.length, Fonts::Measure(line.text, FontWeight::Bold) * 50, 1.5f) << line.text;
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, SurvivesEmptyAndMalformedText) {
   EXPECT_THAT(Ink(""), testing::Each(0));
   EXPECT_THAT(Ink("a\xFF\xC3"), testing::Contains(255));
