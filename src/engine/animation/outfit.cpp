@@ -46,12 +46,29 @@ void Outfit::ResetSlots() {
 
 const Attachment* Outfit::Find(size_t slot, const std::string& name) const {
   if (slots_[slot].guest.picture) return &slots_[slot].guest;
-  const auto entry = merged_.attachments.find({slot, name});
-  return entry != merged_.attachments.end() && entry->second.picture ? &entry->second : nullptr;
+  std::pair place(slot, name);
+  auto painted = painted_.find(place);
+  if (painted == painted_.end()) {
+    // What a layer has wins over the bare skin.
+    const Attachment* found = nullptr;
+    if (const auto layered = merged_.attachments.find(place); layered != merged_.attachments.end()) {
+      found = &layered->second;
+    } else if (const auto bare = rig_->bare.attachments.find(place); bare != rig_->bare.attachments.end()) {
+      found = &bare->second;
+    }
+    Attachment attachment;
+    if (found && found->picture) {
+      attachment = *found;
+      attachment.picture = found->picture.Painted(merged_.paints).Painted(found->paints);
+    }
+    painted = painted_.emplace(std::move(place), std::move(attachment)).first;
+  }
+  return painted->second.picture ? &painted->second : nullptr;
 }
 
 void Outfit::Merge() {
-  merged_ = rig_->bare;
+  painted_.clear();
+  merged_ = {.paints = rig_->bare.paints, .build = rig_->bare.build};
   const auto add = [this](const std::vector<std::string>& layer) {
     for (const std::string& skin : layer) merged_.Add(rig_->SkinNamed(skin));
   };
@@ -59,10 +76,6 @@ void Outfit::Merge() {
   merged_.Add({.paints = paints_});
   add(set_);
   add(putOn_);
-  for (auto& [place, attachment] : merged_.attachments) {
-    if (attachment.picture)
-      attachment.picture = attachment.picture.Painted(merged_.paints).Painted(attachment.paints);
-  }
 }
 
 }  // namespace Engine

@@ -43,7 +43,11 @@ class Outfit {
   std::shared_ptr<const Rig> rig_;
   std::vector<std::string> worn_, set_, putOn_;
   Paints paints_;
+  // The layers above the bare skin, put together; the bare skin's paints and build are in it too.
   Skin merged_;
+  // A rig holds hundreds of attachments and a figure shows a few dozen, so each is painted when it is first
+  // asked for after a change of skins. Empty pictures stand for what there is none of.
+  mutable std::map<std::pair<size_t, std::string>, Attachment> painted_;
   std::vector<SlotState> slots_;
 };
 

@@ -116,6 +116,7 @@ struct ShownColliders : ShownSelection {
 }  // namespace
 
 std::vector<Collider*> CollidersAt(Vec2 worldPoint) {
+  const Object::StillScope still;  // nothing moves during the test
   std::vector<Collider*> hits;
   const auto hit = [worldPoint](const Object& object) {
     return std::ranges::any_of(object.FindLive<Collider>(), [worldPoint](const Collider* collider) {

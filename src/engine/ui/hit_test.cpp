@@ -50,8 +50,10 @@ bool IsExposed(const Object& object, Vec2 point) {
 }  // namespace
 
 Object* EventSystem::ObjectAt(Vec2 screenPoint) {
+  // Nothing moves while the pointer is tested, and most candidates share the objects above them.
+  const Object::StillScope still;
   const Vec2 point = Camera::ScreenToWorld(screenPoint);
-  const auto under = [point](const Object& object) { return Catches(object) && AreaContains(object, point); };
+  const auto under = [point](const Object& object) { return AreaContains(object, point) && Catches(object); };
   for (Object* object : FrontToBack(RunLocal<Catchers>().Objects(), under)) {
     if (IsExposed(*object, point)) return object;
   }
