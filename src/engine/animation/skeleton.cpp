@@ -136,7 +136,7 @@ void Skeleton::Pose() {
   const std::vector<Rig::Bone>& bones = rig_->bones;
   offsets_.assign(bones.size(), {});
   if (const Clip* clip = playback_.CurrentClip()) {
-    // Only the loop that it was loaded with, and played since, starts in mid-motion.
+    // Only the loop that it was loaded with starts in mid-motion.
     const bool isShifted = plays_ == 0 && clip->cues.empty() && playback_.Clips() == 1;
     clip->Sample(isShifted ? (playback_.TimeInClip() + phase_) % clip->Duration() : playback_.TimeInClip(),
                  offsets_);

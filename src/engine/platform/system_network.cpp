@@ -2,7 +2,7 @@
 // thread, started by the first request, does all the transfers.
 //
 // The library is opened by the first request, not linked: with the TLS, Kerberos and LDAP libraries that it
-// brings, it would take some four megabytes from the start, and a game played without ads never asks the
+// brings, it would take some six megabytes from the start, and a game played without ads never asks the
 // web for anything.
 #include <curl/curl.h>
 #include <dlfcn.h>
