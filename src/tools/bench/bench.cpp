@@ -54,8 +54,9 @@ void Settle(LevelCost& cost) {
   cost.logic99 = Percentile99(cost.logic);
   cost.draw99 = Percentile99(cost.draw);
   cost.slowestDraw = cost.draw.empty() ? 0 : *std::ranges::max_element(cost.draw);
-  cost.logic = {};
-  cost.draw = {};
+  // Assigning {} would keep their capacity, and the first lap's frames would weigh on the second's peak.
+  cost.logic = std::vector<double>();
+  cost.draw = std::vector<double>();
 }
 
 double PeakMegabytes() {
