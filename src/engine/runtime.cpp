@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/rig.h"
 #include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -34,7 +35,7 @@ void Runtime::Step(Ticks elapsed) {
   Input::Current().BeginFrame();
 
   // 1. What was asked for earlier and is ready now.
-  SceneStack::Current().CarryOutRequests();
+  if (SceneStack::Current().CarryOutRequests()) Rig::ForgetUnused();
   Platform::Current().network->DeliverResponses();
   Platform::Current().ads->BeginFrame();
   Platform::Current().sound->Advance(Time::RealDelta());

@@ -46,8 +46,10 @@ struct Rig {
   template <class T>
   using Named = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
 
-  // A file below content/rigs, or one beside `name`'s own file. It is read once in a run.
+  // A file below content/rigs, or one beside `name`'s own file. It is read once while it is in use.
   static std::shared_ptr<const Rig> Load(const Value& name);
+  // Lets go of the files that nothing holds, so that a run keeps no more rigs than its open scenes show.
+  static void ForgetUnused();
 
   // These throw for an unknown name.
   size_t BoneNamed(std::string_view name) const;

@@ -193,6 +193,10 @@ struct RigFiles {
 
 }  // namespace
 
+void Rig::ForgetUnused() {
+  std::erase_if(RunLocal<RigFiles>().byName, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<const Rig> Rig::Load(const Value& name) {
   const std::string shared = "rigs/" + name.Text();
   const std::string file = Content::Exists(shared + ".yaml") ? shared : name.FileName();

@@ -28,6 +28,7 @@ void SceneStack::Unload(Scene& scene, Callback<> onUnloaded) {
     if (!scene) return;
     const std::string name = scene->Name();
     World::Current().CloseScene(*scene);
+    closed_ = true;
     ForgetDocuments();
     Guarded([&] { OnSceneUnloaded(name); });
     onUnloaded();
@@ -50,8 +51,9 @@ void SceneStack::Fill(Scene& scene) {
   Guarded([&] { OnSceneLoaded(scene); });
 }
 
-void SceneStack::CarryOutRequests() {
+bool SceneStack::CarryOutRequests() {
   for (const auto& request : std::exchange(requests_, {})) Guarded(request);
+  return std::exchange(closed_, false);
 }
 
 }  // namespace Engine

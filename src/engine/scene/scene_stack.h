@@ -25,12 +25,14 @@ class SceneStack {
   Callback<Scene&> OnSceneLoaded;
   Callback<const std::string&> OnSceneUnloaded;  // with the scene's name
 
-  void CarryOutRequests();
+  // Returns whether a scene was closed.
+  bool CarryOutRequests();
 
  private:
   void Fill(Scene& scene);
 
   std::vector<std::function<void()>> requests_;
+  bool closed_ = false;
 };
 
 }  // namespace Engine

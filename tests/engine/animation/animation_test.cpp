@@ -4,6 +4,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/core/scheduler.h"
+#include "engine/scene/scene_stack.h"
 #include "support/probe.h"
 #include "support/stage.h"
 
@@ -151,6 +152,24 @@ TEST_F(Animating, AHiddenSkeletonTakesAnimationsAndCombinedSkinsButItsTimeStands
   EXPECT_THAT(Trace::Take(), IsEmpty());
   stage.Run(0.1);
   EXPECT_THAT(Trace::Take(), ElementsAre("won"));
+}
+
+TEST_F(Animating, ARigIsKeptWhileAnOpenSceneHoldsItAndReadAgainAfter) {
+  const auto armOfNew = [&](const std::string& name) {
+    stage.Load(fmt::format("- {{skeleton: doll, children: [{{name: {}, bone: arm}}]}}", name));
+    stage.Step();
+    return stage[name].Position().x;
+  };
+  Scene& holder = stage.Load("- {skeleton: doll}");
+  stage.content.files["rigs/doll.yaml"] = "{bones: {arm: {at: [3, 0]}}, slots: {body: {picture: t/a}}}";
+  SceneStack::Current().Unload(stage.Load("- {name: Other}"));
+  stage.Step();
+  EXPECT_EQ(armOfNew("Kept"), 1);
+
+  SceneStack::Current().Unload(holder);
+  SceneStack::Current().Unload(stage["Kept"].GetScene());
+  stage.Step();
+  EXPECT_EQ(armOfNew("Fresh"), 3);
 }
 
 TEST_F(Animating, UnknownNamesAreRefusedAtLoad) {
