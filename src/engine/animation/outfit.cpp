@@ -46,10 +46,11 @@ void Outfit::ResetSlots() {
 
 const Attachment* Outfit::Find(size_t slot, const std::string& name) const {
   if (slots_[slot].guest.picture) return &slots_[slot].guest;
-  std::pair place(slot, name);
-  auto painted = painted_.find(place);
-  if (painted == painted_.end()) {
+  auto& known = painted_[slot];
+  auto painted = known.find(name);
+  if (painted == known.end()) {
     // What a layer has wins over the bare skin.
+    const std::pair place(slot, name);
     const Attachment* found = nullptr;
     if (const auto layered = merged_.attachments.find(place); layered != merged_.attachments.end()) {
       found = &layered->second;
@@ -61,13 +62,13 @@ const Attachment* Outfit::Find(size_t slot, const std::string& name) const {
       attachment = *found;
       attachment.picture = found->picture.Painted(merged_.paints).Painted(found->paints);
     }
-    painted = painted_.emplace(std::move(place), std::move(attachment)).first;
+    painted = known.emplace(name, std::move(attachment)).first;
   }
   return painted->second.picture ? &painted->second : nullptr;
 }
 
 void Outfit::Merge() {
-  painted_.clear();
+  painted_.assign(rig_->slots.size(), {});
   merged_ = {.paints = rig_->bare.paints, .build = rig_->bare.build};
   const auto add = [this](const std::vector<std::string>& layer) {
     for (const std::string& skin : layer) merged_.Add(rig_->SkinNamed(skin));

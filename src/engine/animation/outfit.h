@@ -47,7 +47,8 @@ class Outfit {
   Skin merged_;
   // A rig holds hundreds of attachments and a figure shows a few dozen, so each is painted when it is first
   // asked for after a change of skins. Empty pictures stand for what there is none of.
-  mutable std::map<std::pair<size_t, std::string>, Attachment> painted_;
+  // By slot, then by name.
+  mutable std::vector<std::map<std::string, Attachment, std::less<>>> painted_;
   std::vector<SlotState> slots_;
 };
 

@@ -30,9 +30,8 @@ void Skeleton::OnLoaded() {
   restingFace_ = face_;
   Pose();
   ChoosePieces();
-  for (const auto& [slot, attachment] : pieces_) {
-    const Box box =
-        BoneTransform(rig_->slots[slot].bone) * attachment.placement * attachment.picture.Bounds();
+  for (const auto& [slot, picture, placement] : pieces_) {
+    const Box box = BoneTransform(rig_->slots[slot].bone) * placement * picture.Bounds();
     extent_ = extent_ ? extent_->Union(box) : box;
   }
 }
@@ -100,7 +99,7 @@ bool Skeleton::HasAttachment(std::string_view slot, const std::string& attachmen
 
 std::vector<std::string> Skeleton::ShownPictures() const {
   std::vector<std::string> names;
-  for (const Piece& piece : pieces_) names.push_back(piece.attachment.picture.Name());
+  for (const Piece& piece : pieces_) names.push_back(piece.picture.Name());
   return names;
 }
 
@@ -177,23 +176,21 @@ void Skeleton::ChoosePieces() {
   pieces_.clear();
   for (const size_t slot : rig_->drawOrder) {
     if (const Attachment* attachment = outfit_.Find(slot, *names[slot]))
-      pieces_.push_back({slot, *attachment});
+      pieces_.push_back({slot, attachment->picture, attachment->placement});
   }
 }
 
 void Skeleton::Preload(Painter& painter) {
   const Affine toWorld = GetObject().WorldTransform();
-  for (const auto& [slot, attachment] : pieces_) {
-    painter.Preload(attachment.picture,
-                    toWorld * BoneTransform(rig_->slots[slot].bone) * attachment.placement);
-  }
+  for (const auto& [slot, picture, placement] : pieces_)
+    painter.Preload(picture, toWorld * BoneTransform(rig_->slots[slot].bone) * placement);
 }
 
 void Skeleton::Draw(Painter& painter) {
   const Affine toWorld = GetObject().WorldTransform();
-  for (const auto& [slot, attachment] : pieces_) {
+  for (const auto& [slot, picture, placement] : pieces_) {
     const BonePose& bone = pose_[rig_->slots[slot].bone];
-    painter.Draw(attachment.picture, toWorld * bone.transform * attachment.placement,
+    painter.Draw(picture, toWorld * bone.transform * placement,
                  color_.WithAlpha(color_.a * bone.alpha * outfit_.Alpha(slot)));
   }
 }

@@ -59,7 +59,8 @@ class Skeleton : public Drawable {
   };
   struct Piece {
     size_t slot;
-    Attachment attachment;
+    Picture picture;  // painted
+    Affine placement;
   };
 
   static void DescribeActions(Schema<Skeleton>& schema);

@@ -61,9 +61,17 @@ const Bitmap* Picture::Pixels() const { return look_ ? look_->bitmap.get() : nul
 
 Picture Picture::Painted(const Paints& paints) const {
   if (!look_ || Pixels() || paints.empty()) return *this;
-  Paints merged = paints;
-  merged.insert(look_->paints.begin(), look_->paints.end());
-  return Picture(*look_->symbol, std::move(merged));
+  // A figure's paints are many and a picture uses a few: only those are looked up.
+  Paints chosen;
+  for (const std::string& name : PaintsOf(*look_->symbol)) {
+    if (const auto given = paints.find(name); given != paints.end()) {
+      chosen.emplace(name, given->second);
+    } else if (const auto own = look_->paints.find(name); own != look_->paints.end()) {
+      chosen.emplace(*own);
+    }
+  }
+  if (chosen == look_->paints) return *this;
+  return Picture(*look_->symbol, std::move(chosen));
 }
 
 const std::string& Picture::Name() const {
