@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/art/flatten.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Also the check that the symbol can be drawn, made once.
 const PaintNames& PaintsOf(const Symbol& symbol) {
-  static std::map<const Symbol*, PaintNames> known;
+  static std::unordered_map<const Symbol*, PaintNames> known;
   auto found = known.find(&symbol);
   if (found == known.end()) found = known.emplace(&symbol, Flatten(symbol, {}).paints).first;
   return found->second;
@@ -33,7 +34,7 @@ Picture::Picture(const Symbol& symbol, Paints paints) {
   const PaintNames& used = PaintsOf(symbol);
   std::erase_if(paints, [&](const auto& paint) { return !used.contains(paint.first); });
 
-  static std::map<const Symbol*, std::vector<std::weak_ptr<const Look>>> alive;
+  static std::unordered_map<const Symbol*, std::vector<std::weak_ptr<const Look>>> alive;
   auto& looks = alive[&symbol];
   std::erase_if(looks, [](const auto& look) { return look.expired(); });
   const auto same = std::find_if(looks.begin(), looks.end(),

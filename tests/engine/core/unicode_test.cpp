@@ -8,6 +8,7 @@ namespace {
 TEST(Unicode, MapsCaseBeyondAscii) {
   EXPECT_EQ(ToUpper("Thời gian, время, süß, 時間"), "THỜI GIAN, ВРЕМЯ, SÜSS, 時間");
   EXPECT_EQ(ToLower("ÉTÉ, УРОВЕНЬ"), "été, уровень");
+  EXPECT_EQ(ToLower("Level 12: Ready? [OK]@Z"), "level 12: ready? [ok]@z");
 }
 
 TEST(Unicode, RemovesAWholeCharacterWithItsMarks) {
