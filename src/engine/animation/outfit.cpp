@@ -3,6 +3,28 @@
 #include <fmt/core.h>
 
 namespace Engine {
+namespace {
+
+// The slots whose attachments differ between the two skins.
+std::vector<bool> SlotsChanged(const Skin& before, const Skin& after, size_t slots) {
+  std::vector<bool> changed(slots);
+  auto old = before.attachments.begin();
+  auto now = after.attachments.begin();
+  while (old != before.attachments.end() || now != after.attachments.end()) {
+    if (now == after.attachments.end() || (old != before.attachments.end() && old->first < now->first)) {
+      changed[(old++)->first.first] = true;
+    } else if (old == before.attachments.end() || now->first < old->first) {
+      changed[(now++)->first.first] = true;
+    } else {
+      if (old->second != now->second) changed[old->first.first] = true;
+      ++old;
+      ++now;
+    }
+  }
+  return changed;
+}
+
+}  // namespace
 
 Outfit::Outfit(std::shared_ptr<const Rig> rig, std::vector<std::string> worn, Paints paints)
     : rig_(std::move(rig)), worn_(std::move(worn)), paints_(std::move(paints)), slots_(rig_->slots.size()) {
@@ -68,15 +90,26 @@ const Attachment* Outfit::Find(size_t slot, const std::string& name) const {
 }
 
 void Outfit::Merge() {
-  painted_.assign(rig_->slots.size(), {});
-  merged_ = {.paints = rig_->bare.paints, .build = rig_->bare.build};
-  const auto add = [this](const std::vector<std::string>& layer) {
-    for (const std::string& skin : layer) merged_.Add(rig_->SkinNamed(skin));
+  Skin merged{.paints = rig_->bare.paints, .build = rig_->bare.build};
+  const auto add = [&](const std::vector<std::string>& layer) {
+    for (const std::string& skin : layer) merged.Add(rig_->SkinNamed(skin));
   };
   add(worn_);
-  merged_.Add({.paints = paints_});
+  merged.Add({.paints = paints_});
   add(set_);
   add(putOn_);
+
+  // A change of clothes leaves most of a figure as it was, and its pictures need not be painted again.
+  const size_t slots = rig_->slots.size();
+  if (painted_.size() != slots || merged.paints != merged_.paints) {
+    painted_.assign(slots, {});
+  } else {
+    const std::vector<bool> changed = SlotsChanged(merged_, merged, slots);
+    for (size_t slot = 0; slot < slots; ++slot) {
+      if (changed[slot]) painted_[slot].clear();
+    }
+  }
+  merged_ = std::move(merged);
 }
 
 }  // namespace Engine

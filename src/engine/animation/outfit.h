@@ -46,8 +46,8 @@ class Outfit {
   // The layers above the bare skin, put together; the bare skin's paints and build are in it too.
   Skin merged_;
   // A rig holds hundreds of attachments and a figure shows a few dozen, so each is painted when it is first
-  // asked for after a change of skins. Empty pictures stand for what there is none of.
-  // By slot, then by name.
+  // asked for, and again only once a change of skins has touched its slot or the paints. By slot, then by
+  // name; empty pictures stand for what there is none of.
   mutable std::vector<std::map<std::string, Attachment, std::less<>>> painted_;
   std::vector<SlotState> slots_;
 };

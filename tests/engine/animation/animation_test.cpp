@@ -4,6 +4,8 @@
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/core/scheduler.h"
+#include "engine/graphics/offscreen.h"
+#include "engine/graphics/painter.h"
 #include "engine/scene/scene_stack.h"
 #include "support/probe.h"
 #include "support/stage.h"
@@ -170,6 +172,41 @@ TEST_F(Animating, ARigIsKeptWhileAnOpenSceneHoldsItAndReadAgainAfter) {
   SceneStack::Current().Unload(stage["Kept"].GetScene());
   stage.Step();
   EXPECT_EQ(armOfNew("Fresh"), 3);
+}
+
+// Pictures painted for one set of skins are kept for the next only where neither their slot nor the paints
+// changed.
+TEST_F(Animating, EachChangeOfSkinsShowsItsOwnPaintsAndPictures) {
+  stage.content.files["art/p.svg"] = R"svg(<svg style="--skin:#FFCC99; --cloth:#FF0000">
+      <symbol id="body" viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100" fill="var(--skin)"/></symbol>
+      <symbol id="hat" viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100" fill="var(--cloth)"/></symbol>
+      </svg>)svg";
+  stage.content.files["rigs/paper.yaml"] = R"(
+      bones: {top: {at: [0, 3]}}
+      slots: {body: {picture: p/body}, hat: {bone: top}}
+      skins: {red: {hat: p/hat}, blue: {hat: {picture: p/hat, paint: {cloth: 0000FF}}}, dark: {paint: {skin: 333333}}})";
+  stage.Load("- {name: Paper, skeleton: paper}");
+  Skeleton& paper = stage.Get<Skeleton>("Paper");
+  const auto colorAt = [&](Vec2 point) {
+    const Bitmap shot = PaintOffscreen(Box::Around(point, Vec2(0.1f)), Vec2(9), [&](Painter& painter) {
+      painter.Fill(Box::Around(point, Vec2(9)), {}, {0, 0, 0});
+      paper.Draw(painter);
+    });
+    return shot.Row(4)[4] & 0xFFFFFF;
+  };
+  const struct {
+    std::vector<std::string> skins;
+    Pixel body, hat;
+  } steps[] = {
+      {{"red"}, 0xFFCC99, 0xFF0000},          {{"red", "dark"}, 0x333333, 0xFF0000},
+      {{"blue", "dark"}, 0x333333, 0x0000FF}, {{"dark"}, 0x333333, 0},
+      {{"red"}, 0xFFCC99, 0xFF0000},          {{"blue"}, 0xFFCC99, 0x0000FF},
+  };
+  for (const auto& [skins, body, hat] : steps) {
+    paper.SetSkins(skins);
+    EXPECT_EQ(colorAt({0, 0}), body) << skins.size() << skins.back();
+    EXPECT_EQ(colorAt({0, 3}), hat) << skins.size() << skins.back();
+  }
 }
 
 TEST_F(Animating, UnknownNamesAreRefusedAtLoad) {
