@@ -48,6 +48,14 @@ Object& Pool::Spawn(const Template& source, Vec2 position) {
   return object;
 }
 
+void Pool::Prepare(const Template& source, size_t copies) {
+  for (size_t i = 0; i < copies; ++i) {
+    Object& built = source.Build();
+    built.SetActive(false);
+    RunLocal<Copies>().all.push_back({built, source.Name(), built.localScale, true});
+  }
+}
+
 void Pool::Despawn(Object& object) {
   std::vector<Copy>& copies = RunLocal<Copies>().all;
   const auto copy = std::ranges::find(copies, Ref<Object>(object), &Copy::object);

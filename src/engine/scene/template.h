@@ -37,6 +37,9 @@ namespace Pool {
 Object& Spawn(const Template& source, Vec2 position = Vec2(0));
 // Hides the object until it is spawned again or its scene goes. One that the pool did not spawn is destroyed.
 void Despawn(Object& object);
+// Builds hidden, dormant copies in the active scene for the spawns to come, so that copies needed in play
+// are not read then. Their creation steps wait for their Spawn.
+void Prepare(const Template& source, size_t copies = 1);
 
 }  // namespace Pool
 }  // namespace Engine

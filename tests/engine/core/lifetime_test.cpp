@@ -87,6 +87,27 @@ TEST_F(Lifetime, ThePoolReusesADespawnedCopyWithoutCreatingItAgain) {
   EXPECT_NE(&Pool::Spawn(Template("common/mark")), &first);
 }
 
+TEST_F(Lifetime, PreparedCopiesWaitHiddenAndUnstartedForTheirSpawns) {
+  stage.content.files["common/sign.yaml"] = "{name: Sign, Probe: {moments: true}}";
+  const auto& copies = World::Current().ActiveScene().Root().Children();
+  const size_t before = copies.size();
+  Pool::Prepare(Template("common/sign"), 2);
+  stage.Step();
+  EXPECT_THAT(Trace::Take(), IsEmpty());
+  EXPECT_EQ(copies.size(), before + 2);
+  Object& prepared = stage["Sign"];
+  EXPECT_FALSE(prepared.IsShown());
+
+  EXPECT_EQ(&Pool::Spawn(Template("common/sign"), {1, 0}), &prepared);
+  EXPECT_THAT(Trace::Take(), ElementsAre("Sign create", "Sign enable"));
+  EXPECT_TRUE(prepared.IsShown());
+  EXPECT_EQ(prepared.Position(), Vec2(1, 0));
+  EXPECT_NE(&Pool::Spawn(Template("common/sign")), &prepared);
+  EXPECT_EQ(copies.size(), before + 2);
+  Pool::Spawn(Template("common/sign"));
+  EXPECT_EQ(copies.size(), before + 3);
+}
+
 TEST_F(Lifetime, BothKindsOfMirrorAgreeAndANewParentLeavesAnObjectInPlace) {
   stage.Load(R"(
     - {name: Turned, flip: true, scale: 2, children: [{name: A, at: [1, 1], turn: 30}]}

@@ -20,6 +20,8 @@ void WeightLevel::OnValidate(Validation& validation) const {
 }
 
 void WeightLevel::OnFirstFrame() {
+  // A label for each load, as they may all be in the air at once.
+  Pool::Prepare(weightTextPrefab, dropObjects.size());
   currentWeight = weightToWin = startWeight;
   for (const auto& load : dropObjects) {
     load->OnDrop = Bind(this, &WeightLevel::OnDropObject);
