@@ -110,6 +110,7 @@ void Outfit::Merge() {
     }
   }
   merged_ = std::move(merged);
+  build_.assign(merged_.build.begin(), merged_.build.end());
 }
 
 }  // namespace Engine

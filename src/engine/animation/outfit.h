@@ -27,7 +27,8 @@ class Outfit {
   const std::vector<std::string>& Skins() const { return set_; }
   const std::string& AttachmentName(size_t slot) const { return slots_[slot].attachment; }
   float Alpha(size_t slot) const { return slots_[slot].alpha; }
-  const std::map<size_t, Offset>& Build() const { return merged_.build; }
+  // By bone, in a list, as a pose reads it every frame.
+  const std::vector<std::pair<size_t, Offset>>& Build() const { return build_; }
   // Painted and ready to draw; null for nothing.
   const Attachment* Find(size_t slot, const std::string& name) const;
 
@@ -45,6 +46,7 @@ class Outfit {
   Paints paints_;
   // The layers above the bare skin, put together; the bare skin's paints and build are in it too.
   Skin merged_;
+  std::vector<std::pair<size_t, Offset>> build_;
   // A rig holds hundreds of attachments and a figure shows a few dozen, so each is painted when it is first
   // asked for, and again only once a change of skins has touched its slot or the paints. By slot, then by
   // name; empty pictures stand for what there is none of.
