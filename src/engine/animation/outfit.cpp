@@ -5,8 +5,9 @@
 namespace Engine {
 namespace {
 
-// The slots whose attachments differ between the two skins.
-std::vector<bool> SlotsChanged(const Skin& before, const Skin& after, size_t slots) {
+// The slots whose attachments differ between the two.
+template <class Layers>
+std::vector<bool> SlotsChanged(const Layers& before, const Layers& after, size_t slots) {
   std::vector<bool> changed(slots);
   auto old = before.attachments.begin();
   auto now = after.attachments.begin();
@@ -75,7 +76,7 @@ const Attachment* Outfit::Find(size_t slot, const std::string& name) const {
     const std::pair place(slot, name);
     const Attachment* found = nullptr;
     if (const auto layered = merged_.attachments.find(place); layered != merged_.attachments.end()) {
-      found = &layered->second;
+      found = layered->second;
     } else if (const auto bare = rig_->bare.attachments.find(place); bare != rig_->bare.attachments.end()) {
       found = &bare->second;
     }
@@ -89,13 +90,19 @@ const Attachment* Outfit::Find(size_t slot, const std::string& name) const {
   return painted->second.picture ? &painted->second : nullptr;
 }
 
+void Outfit::Layers::Add(const Skin& skin) {
+  for (const auto& [place, attachment] : skin.attachments) attachments[place] = &attachment;
+  for (const auto& [name, color] : skin.paints) paints[name] = color;
+  for (const auto& [bone, offset] : skin.build) build[bone] = offset;
+}
+
 void Outfit::Merge() {
-  Skin merged{.paints = rig_->bare.paints, .build = rig_->bare.build};
+  Layers merged{.paints = rig_->bare.paints, .build = rig_->bare.build};
   const auto add = [&](const std::vector<std::string>& layer) {
     for (const std::string& skin : layer) merged.Add(rig_->SkinNamed(skin));
   };
   add(worn_);
-  merged.Add({.paints = paints_});
+  for (const auto& [name, color] : paints_) merged.paints[name] = color;
   add(set_);
   add(putOn_);
 

@@ -39,13 +39,22 @@ class Outfit {
     Attachment guest;
   };
 
+  // The layers above the bare skin, put together, with the bare skin's paints and build. The attachments are
+  // the rig's own, the later layer's where two have one.
+  struct Layers {
+    std::map<std::pair<size_t, std::string>, const Attachment*> attachments;
+    Paints paints;
+    std::map<size_t, Offset> build;
+
+    void Add(const Skin& skin);
+  };
+
   void Merge();
 
   std::shared_ptr<const Rig> rig_;
   std::vector<std::string> worn_, set_, putOn_;
   Paints paints_;
-  // The layers above the bare skin, put together; the bare skin's paints and build are in it too.
-  Skin merged_;
+  Layers merged_;
   std::vector<std::pair<size_t, Offset>> build_;
   // A rig holds hundreds of attachments and a figure shows a few dozen, so each is painted when it is first
   // asked for, and again only once a change of skins has touched its slot or the paints. By slot, then by
