@@ -16,13 +16,6 @@ Box Box::Union(const Box& other) const { return {glm::min(min, other.min), glm::
 
 Box Box::Intersection(const Box& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
-Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {
-  if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
-  const float cos = std::cos(degrees / kDegreesPerRadian);
-  const float sin = std::sin(degrees / kDegreesPerRadian);
-  return {Vec2(cos, sin) * scale.x, Vec2(-sin, cos) * scale.y, position};
-}
-
 Box Affine::operator*(const Box& box) const {
   const Vec2 size = box.Size();
   return Box::Around(*this * box.Centre(), glm::abs(x) * size.x + glm::abs(y) * size.y);

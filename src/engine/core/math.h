@@ -2,6 +2,8 @@
 // counter-clockwise.
 #pragma once
 
+#include <cmath>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -52,8 +54,13 @@ struct Box {
 struct Affine {
   Vec2 x{1, 0}, y{0, 1}, origin{0};
 
-  // Scales, then turns, then moves.
-  static Affine From(Vec2 position, float degrees = 0, Vec2 scale = Vec2(1));
+  // Scales, then turns, then moves. Here, so that a pose of many bones keeps it in registers.
+  static Affine From(Vec2 position, float degrees = 0, Vec2 scale = Vec2(1)) {
+    if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
+    const float cos = std::cos(degrees / kDegreesPerRadian);
+    const float sin = std::sin(degrees / kDegreesPerRadian);
+    return {Vec2(cos, sin) * scale.x, Vec2(-sin, cos) * scale.y, position};
+  }
 
   Vec2 operator*(Vec2 point) const { return x * point.x + y * point.y + origin; }
   Affine operator*(const Affine& inner) const {
