@@ -3,30 +3,6 @@
 #include <fmt/core.h>
 
 namespace Engine {
-namespace {
-
-// The slots whose attachments differ between the two.
-template <class Layers>
-std::vector<bool> SlotsChanged(const Layers& before, const Layers& after, size_t slots) {
-  std::vector<bool> changed(slots);
-  auto old = before.attachments.begin();
-  auto now = after.attachments.begin();
-  while (old != before.attachments.end() || now != after.attachments.end()) {
-    if (now == after.attachments.end() || (old != before.attachments.end() && old->first < now->first)) {
-      changed[(old++)->first.first] = true;
-    } else if (old == before.attachments.end() || now->first < old->first) {
-      changed[(now++)->first.first] = true;
-    } else {
-      if (old->second != now->second) changed[old->first.first] = true;
-      ++old;
-      ++now;
-    }
-  }
-  return changed;
-}
-
-}  // namespace
-
 Outfit::Outfit(std::shared_ptr<const Rig> rig, std::vector<std::string> worn, Paints paints)
     : rig_(std::move(rig)), worn_(std::move(worn)), paints_(std::move(paints)), slots_(rig_->slots.size()) {
   ResetSlots();
@@ -80,14 +56,32 @@ const Attachment* Outfit::Find(size_t slot, const std::string& name) const {
     } else if (const auto bare = rig_->bare.attachments.find(place); bare != rig_->bare.attachments.end()) {
       found = &bare->second;
     }
+    // Its own paints are in the picture then, and not kept.
     Attachment attachment;
     if (found && found->picture) {
-      attachment = *found;
-      attachment.picture = found->picture.Painted(merged_.paints).Painted(found->paints);
+      attachment = {found->picture.Painted(merged_.paints).Painted(found->paints), found->placement};
     }
     painted = known.emplace(name, std::move(attachment)).first;
   }
   return painted->second.picture ? &painted->second : nullptr;
+}
+
+std::vector<bool> Outfit::Layers::SlotsChangedFrom(const Layers& before, size_t slots) const {
+  std::vector<bool> changed(slots);
+  auto old = before.attachments.begin();
+  auto now = attachments.begin();
+  while (old != before.attachments.end() || now != attachments.end()) {
+    if (now == attachments.end() || (old != before.attachments.end() && old->first < now->first)) {
+      changed[(old++)->first.first] = true;
+    } else if (old == before.attachments.end() || now->first < old->first) {
+      changed[(now++)->first.first] = true;
+    } else {
+      if (old->second != now->second) changed[old->first.first] = true;
+      ++old;
+      ++now;
+    }
+  }
+  return changed;
 }
 
 void Outfit::Layers::Add(const Skin& skin) {
@@ -111,7 +105,7 @@ void Outfit::Merge() {
   if (painted_.size() != slots || merged.paints != merged_.paints) {
     painted_.assign(slots, {});
   } else {
-    const std::vector<bool> changed = SlotsChanged(merged_, merged, slots);
+    const std::vector<bool> changed = merged.SlotsChangedFrom(merged_, slots);
     for (size_t slot = 0; slot < slots; ++slot) {
       if (changed[slot]) painted_[slot].clear();
     }

@@ -47,6 +47,8 @@ class Outfit {
     std::map<size_t, Offset> build;
 
     void Add(const Skin& skin);
+    // The slots whose attachments are not the same ones as in `before`.
+    std::vector<bool> SlotsChangedFrom(const Layers& before, size_t slots) const;
   };
 
   void Merge();

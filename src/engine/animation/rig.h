@@ -14,8 +14,6 @@ struct Attachment {
   Picture picture;
   Affine placement;  // on its bone
   Paints paints;     // its own, which win over the figure's
-
-  friend bool operator==(const Attachment&, const Attachment&) = default;
 };
 
 struct Skin {
