@@ -7,6 +7,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
+#include "engine/graphics/picture.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_delivery.h"
 #include "engine/physics/overlaps.h"
@@ -35,7 +36,10 @@ void Runtime::Step(Ticks elapsed) {
   Input::Current().BeginFrame();
 
   // 1. What was asked for earlier and is ready now.
-  if (SceneStack::Current().CarryOutRequests()) Rig::ForgetUnused();
+  if (SceneStack::Current().CarryOutRequests()) {
+    Rig::ForgetUnused();
+    Picture::ForgetUnused();
+  }
   Platform::Current().network->DeliverResponses();
   Platform::Current().ads->BeginFrame();
   Platform::Current().sound->Advance(Time::RealDelta());

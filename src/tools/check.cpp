@@ -58,7 +58,8 @@ class Checker {
   }
 
   void CheckSheet(const std::string& file) {
-    for (const Symbol& symbol : Sheet::Find(WithoutExtension(file))->Symbols()) {
+    const std::shared_ptr<const Sheet> sheet = Sheet::Find(WithoutExtension(file));
+    for (const Symbol& symbol : sheet->Symbols()) {
       Try(file, [&] { Picture::Load(symbol.name); });
     }
   }

@@ -52,7 +52,7 @@ void Shoot(const std::string& name, const Request& request, ContactSheet& grid) 
   for (const std::string& document : {name, "scenes/" + name, "rigs/" + name}) {
     if (Content::Exists(document + ".yaml")) return ShootObjects(document, request, grid);
   }
-  const Sheet* sheet = Sheet::Find(name);
+  const std::shared_ptr<const Sheet> sheet = Sheet::Find(name);
   if (!sheet) return grid.Add(Portrait(Picture::Load(name), request.SizeOr(Screen::kDefaultSize)), name);
   for (const Symbol& symbol : sheet->Symbols()) {
     grid.Add(Portrait(Picture::Load(symbol.name), request.SizeOr(kCellOfSheet)),

@@ -6,7 +6,7 @@
 namespace Engine {
 
 Picture Atlas::Find(std::string_view symbol) const {
-  const Sheet* found = Sheet::Find(sheet);
+  const std::shared_ptr<const Sheet> found = Sheet::Find(sheet);
   const Symbol* named = found ? found->FindSymbol(symbol) : nullptr;
   return named ? Picture::Load(named->name) : Picture();
 }

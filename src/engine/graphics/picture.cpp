@@ -7,44 +7,65 @@
 #include <vector>
 
 #include "engine/graphics/art/flatten.h"
+#include "engine/graphics/art/sheet.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/scene/value.h"
 
 namespace Engine {
 
 struct Picture::Look {
-  const Symbol* symbol;  // null for a bitmap
+  std::shared_ptr<const Symbol> symbol;  // null for a bitmap
   Paints paints;
   std::shared_ptr<const Bitmap> bitmap;
 };
 
-namespace {
+// What is known of a symbol that has pictures: the paints that it uses, found by flattening it once, which
+// is also the check that it can be drawn, and its looks, so that pictures of the same paints share one.
+// Pictures are made on the main thread only.
+struct Picture::Interned {
+  // Tells a symbol from one that comes later at the same address.
+  std::weak_ptr<const Symbol> symbol;
+  PaintNames paints;
+  std::vector<std::weak_ptr<const Look>> looks;
 
-// Also the check that the symbol can be drawn, made once.
-const PaintNames& PaintsOf(const Symbol& symbol) {
-  static std::unordered_map<const Symbol*, PaintNames> known;
-  auto found = known.find(&symbol);
-  if (found == known.end()) found = known.emplace(&symbol, Flatten(symbol, {}).paints).first;
-  return found->second;
-}
+  static std::unordered_map<const Symbol*, Interned>& All() {
+    static std::unordered_map<const Symbol*, Interned> all;
+    return all;
+  }
 
-}  // namespace
+  static Interned& Of(const std::shared_ptr<const Symbol>& symbol) {
+    auto found = All().find(symbol.get());
+    if (found == All().end() || found->second.symbol.expired()) {
+      Interned fresh{symbol, Flatten(*symbol, {}).paints, {}};
+      found = All().insert_or_assign(symbol.get(), std::move(fresh)).first;
+    }
+    return found->second;
+  }
+};
 
-Picture::Picture(const Symbol& symbol, Paints paints) {
-  const PaintNames& used = PaintsOf(symbol);
-  std::erase_if(paints, [&](const auto& paint) { return !used.contains(paint.first); });
+Picture::Picture(std::shared_ptr<const Symbol> symbol, Paints paints) {
+  Interned& interned = Interned::Of(symbol);
+  std::erase_if(paints, [&](const auto& paint) { return !interned.paints.contains(paint.first); });
 
-  static std::unordered_map<const Symbol*, std::vector<std::weak_ptr<const Look>>> alive;
-  auto& looks = alive[&symbol];
+  auto& looks = interned.looks;
   std::erase_if(looks, [](const auto& look) { return look.expired(); });
   const auto same = std::find_if(looks.begin(), looks.end(),
                                  [&](const auto& look) { return look.lock()->paints == paints; });
   if (same != looks.end()) {
     look_ = same->lock();
   } else {
-    look_ = std::make_shared<Look>(Look{&symbol, std::move(paints)});
+    look_ = std::make_shared<Look>(Look{std::move(symbol), std::move(paints)});
     looks.push_back(look_);
   }
+}
+
+void Picture::ForgetUnused() {
+  auto& all = Interned::All();
+  for (auto entry = all.begin(); entry != all.end();) {
+    std::erase_if(entry->second.looks, [](const auto& look) { return look.expired(); });
+    entry = entry->second.looks.empty() ? all.erase(entry) : std::next(entry);
+  }
+  Sheet::ForgetUnused();
 }
 
 Picture Picture::Load(std::string_view name, std::string_view fromFolder, const Paints& paints) {
@@ -64,7 +85,7 @@ Picture Picture::Painted(const Paints& paints) const {
   if (!look_ || Pixels() || paints.empty()) return *this;
   // A figure's paints are many and a picture uses a few: only those are looked up.
   Paints chosen;
-  for (const std::string& name : PaintsOf(*look_->symbol)) {
+  for (const std::string& name : Interned::Of(look_->symbol).paints) {
     if (const auto given = paints.find(name); given != paints.end()) {
       chosen.emplace(name, given->second);
     } else if (const auto own = look_->paints.find(name); own != look_->paints.end()) {
@@ -72,7 +93,7 @@ Picture Picture::Painted(const Paints& paints) const {
     }
   }
   if (chosen == look_->paints) return *this;
-  return Picture(*look_->symbol, std::move(chosen));
+  return Picture(look_->symbol, std::move(chosen));
 }
 
 const std::string& Picture::Name() const {

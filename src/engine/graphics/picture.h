@@ -40,14 +40,19 @@ class Picture {
   // `rows` of those rows, the last what is left, top first.
   std::vector<std::string> ToSvg(int width, int height, int rows) const;
 
+  // Lets go of what is known of symbols that no picture shows any more, and of the art sheets that hold
+  // nothing shown. A picture made later reads its sheet again.
+  static void ForgetUnused();
+
   // Pictures of one symbol and the same paints are equal, and share their rasters.
   friend bool operator==(const Picture&, const Picture&) = default;
 
  private:
   friend class RasterCache;
   struct Look;
+  struct Interned;
 
-  Picture(const Symbol& symbol, Paints paints);
+  Picture(std::shared_ptr<const Symbol> symbol, Paints paints);
 
   std::shared_ptr<const Look> look_;
 };

@@ -1,5 +1,6 @@
 #include "engine/graphics/picture.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/graphics/offscreen.h"
@@ -102,6 +103,24 @@ TEST(Picture, FaultsNameTheirFileAndLine) {
     EXPECT_THAT(FaultOf("bad/it"), testing::AllOf(testing::StartsWith("art/bad.svg:3: "), HasSubstr(fault)));
   }
   EXPECT_THAT(FaultOf("nowhere/it"), HasSubstr("unknown picture 'nowhere/it'"));
+}
+
+// A sheet lasts while a picture of it is held, and once forgotten it is read again when next asked for.
+TEST(Picture, ASheetIsReadAgainOnlyOnceNoPictureHoldsIt) {
+  ContentOverlay content;
+  const auto dotOf = [](std::string_view color) {
+    return fmt::format(R"svg(<svg><symbol id="dot" viewBox="-50 -50 100 100"><circle r="50" fill="#{}"/>
+        </symbol></svg>)svg",
+                       color);
+  };
+  content.files["art/kit.svg"] = dotOf("FF0000");
+  Picture held = Picture::Load("kit/dot");
+  content.files["art/kit.svg"] = dotOf("0000FF");
+  Picture::ForgetUnused();
+  EXPECT_EQ(ColorAt(Picture::Load("kit/dot")), 0xFF0000);
+  held = Picture();
+  Picture::ForgetUnused();
+  EXPECT_EQ(ColorAt(Picture::Load("kit/dot")), 0x0000FF);
 }
 
 TEST(Picture, PropsAreOneUnitAcrossAndAliasesAreMirrored) {

@@ -69,9 +69,12 @@ class Writer {
     const Markup& source = place.Source();
     const std::string_view href = use["href"];
     const Symbol* symbol = href.starts_with('#') ? place.Owner().sheet->FindSymbol(href.substr(1)) : nullptr;
+    // Holds the other sheet while its symbol is copied in.
+    std::shared_ptr<const Symbol> elsewhere;
     if (!href.starts_with('#')) {
       try {
-        symbol = &FindSymbol(href);
+        elsewhere = FindSymbol(href);
+        symbol = elsewhere.get();
       } catch (const ContentError&) {
         throw;
       } catch (const std::runtime_error& error) {

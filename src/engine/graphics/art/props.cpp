@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <fstream>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -34,8 +33,10 @@ Json FindIcon(const std::string& name) {
   return icon;
 }
 
-std::unique_ptr<Sheet> MakeSheet(const std::string& name) {
-  const Json icon = FindIcon(name);
+}  // namespace
+
+std::shared_ptr<const Sheet> MakePropSheet(std::string_view name) {
+  const Json icon = FindIcon(std::string(name));
   if (icon.is_null()) throw std::runtime_error(fmt::format("unknown picture 'props/{}': no such prop", name));
   const std::string body = icon.at("body");
   for (const char* feature : {"clipPath", "filter", "mask"}) {
@@ -49,16 +50,7 @@ std::unique_ptr<Sheet> MakeSheet(const std::string& name) {
       R"svg(<svg><symbol id="{}" viewBox="-50 -50 100 100"><g transform="scale({} {}) translate({} {})">)svg"
       "{}</g></symbol></svg>",
       name, icon.value("hFlip", false) ? -scale : scale, scale, -size.x / 2, -size.y / 2, body);
-  return std::make_unique<Sheet>("props", Markup{"props/" + name, std::move(text)});
-}
-
-}  // namespace
-
-const Symbol& FindProp(std::string_view name) {
-  static std::map<std::string, std::unique_ptr<Sheet>, std::less<>> sheets;
-  auto known = sheets.find(name);
-  if (known == sheets.end()) known = sheets.emplace(name, MakeSheet(std::string(name))).first;
-  return known->second->Symbols().front();
+  return std::make_shared<const Sheet>("props", Markup{fmt::format("props/{}", name), std::move(text)});
 }
 
 }  // namespace Engine

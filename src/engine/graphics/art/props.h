@@ -3,13 +3,15 @@
 // sees a new prop without building.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace Engine {
 
-struct Symbol;
+class Sheet;
 
-// Throws if the package has no such prop, or if it is one that cannot be drawn.
-const Symbol& FindProp(std::string_view name);
+// A sheet "props" whose one symbol is the prop. Throws if the package has no such prop, or if it is one
+// that cannot be drawn.
+std::shared_ptr<const Sheet> MakePropSheet(std::string_view name);
 
 }  // namespace Engine

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <list>
 #include <map>
 #include <stdexcept>
 
@@ -31,26 +30,56 @@ Sheet::Sheet(std::string name, Markup markup) : name_(std::move(name)), markup_(
   }
 }
 
-const Sheet* Sheet::Find(std::string_view name) {
-  struct Known {
-    const Sheet* sheet = nullptr;
-    int revision = -1;
-  };
-  static std::map<std::string, Known> byName;
-  // A sheet that was replaced stays, as pictures may still point into it.
-  static std::list<Sheet> sheets;
-  Known& known = byName[std::string(name)];
+namespace {
+
+struct Known {
+  std::shared_ptr<const Sheet> sheet;
+  int revision = -1;
+};
+
+struct Sheets {
+  std::map<std::string, Known, std::less<>> byName;
+  std::map<std::string, std::shared_ptr<const Sheet>, std::less<>> props;
+};
+
+// Sheets are read and forgotten on the main thread only.
+Sheets& Cache() {
+  static Sheets sheets;
+  return sheets;
+}
+
+std::shared_ptr<const Sheet> PropSheet(std::string_view id) {
+  auto& props = Cache().props;
+  auto known = props.find(id);
+  if (known == props.end()) known = props.emplace(id, MakePropSheet(id)).first;
+  return known->second;
+}
+
+}  // namespace
+
+std::shared_ptr<const Sheet> Sheet::Find(std::string_view name) {
+  auto& byName = Cache().byName;
+  auto entry = byName.find(name);
+  if (entry == byName.end()) entry = byName.emplace(name, Known{}).first;
+  Known& known = entry->second;
   if (known.revision == Content::Revision()) return known.sheet;
   for (const std::string& file : {fmt::format("{}.svg", name), fmt::format("art/{}.svg", name)}) {
     if (!Content::Exists(file)) continue;
     Markup markup{file, Content::Read(file)};
+    // A sheet that is replaced lives on in the pictures that hold it.
     if (!known.sheet || known.sheet->Source().text != markup.text) {
-      known.sheet = &sheets.emplace_back(std::string(name), std::move(markup));
+      known.sheet = std::make_shared<const Sheet>(std::string(name), std::move(markup));
     }
     known.revision = Content::Revision();
     return known.sheet;
   }
   return nullptr;
+}
+
+void Sheet::ForgetUnused() {
+  Sheets& cache = Cache();
+  std::erase_if(cache.byName, [](const auto& entry) { return entry.second.sheet.use_count() <= 1; });
+  std::erase_if(cache.props, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 const Symbol* Sheet::FindSymbol(std::string_view id) const {
@@ -71,14 +100,13 @@ std::optional<Tag> Sheet::FindElement(std::string_view id, const Symbol& near) c
   return std::nullopt;
 }
 
-const Symbol& FindSymbol(std::string_view name, std::string_view fromFolder) {
+std::shared_ptr<const Symbol> FindSymbol(std::string_view name, std::string_view fromFolder) {
   const std::size_t slash = name.rfind('/');
   const std::string_view id = name.substr(slash + 1);
   std::string sheetName = fromFolder.empty() ? "art" : fmt::format("{}/art", fromFolder);
   if (slash != std::string_view::npos) sheetName = name.substr(0, slash);
-  if (sheetName == "props") return FindProp(id);
-  const Sheet* sheet = Sheet::Find(sheetName);
-  if (const Symbol* symbol = sheet ? sheet->FindSymbol(id) : nullptr) return *symbol;
+  const std::shared_ptr<const Sheet> sheet = sheetName == "props" ? PropSheet(id) : Sheet::Find(sheetName);
+  if (const Symbol* symbol = sheet ? sheet->FindSymbol(id) : nullptr) return {sheet, symbol};
   const std::string reason = sheet ? fmt::format("{} has no symbol '{}'", sheet->Source().file, id)
                                    : fmt::format("there is no sheet {}.svg", sheetName);
   throw std::runtime_error(fmt::format("unknown picture '{}': {}", name, reason));

@@ -1,7 +1,8 @@
 // An SVG file whose top-level symbols are pictures. A sheet keeps only its text and where things stand in it;
-// it is read once and lasts for the run.
+// it is read once and kept while anything holds one of its symbols.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,11 @@ class Sheet {
   Sheet(const Sheet&) = delete;
   Sheet& operator=(const Sheet&) = delete;
 
-  // The sheet "furniture" or "levels/12-keys/art" of the content; null if there is none.
-  static const Sheet* Find(std::string_view name);
+  // The sheet "furniture" or "levels/12-keys/art" of the content; null if there is none. It is read again
+  // only when the content has changed, or once it has been forgotten.
+  static std::shared_ptr<const Sheet> Find(std::string_view name);
+  // Lets go of the sheets, and of the props, that nothing holds but this cache.
+  static void ForgetUnused();
 
   const Markup& Source() const { return markup_; }
   // The <svg> tag, which holds the default paints.
@@ -51,6 +55,7 @@ class Sheet {
 };
 
 // Throws if there is no such picture. Names without a slash are looked up in the art.svg of `fromFolder`.
-const Symbol& FindSymbol(std::string_view name, std::string_view fromFolder = {});
+// The symbol keeps its sheet.
+std::shared_ptr<const Symbol> FindSymbol(std::string_view name, std::string_view fromFolder = {});
 
 }  // namespace Engine
