@@ -20,10 +20,11 @@ Vec2 InPixels(Vec2 offset) { return Camera::WorldToScreen(offset) - Camera::Worl
 
 // Failing that, what is wrong with the first one that is shown.
 Aim FirstWithinReach(std::vector<Object*> objects, Aim (*aim)(Object&)) {
-  std::ranges::stable_partition(objects, &Object::IsShown);
+  std::stable_partition(objects.begin(), objects.end(),
+                        [](const Object* object) { return object->IsShown(); });
   std::optional<Aim> first;
   for (Object* object : objects) {
-    const Aim found = aim(*object);
+    Aim found = aim(*object);
     if (found) return found;
     first = first.value_or(found);
   }
