@@ -87,13 +87,17 @@ std::vector<bool> Outfit::Layers::SlotsChangedFrom(const Layers& before, size_t 
 void Outfit::Layers::Add(const Skin& skin) {
   for (const auto& [place, attachment] : skin.attachments) attachments[place] = &attachment;
   for (const auto& [name, color] : skin.paints) paints[name] = color;
-  for (const auto& [bone, offset] : skin.build) build[bone] = offset;
 }
 
 void Outfit::Merge() {
-  Layers merged{.paints = rig_->bare.paints, .build = rig_->bare.build};
+  Layers merged{.paints = rig_->bare.paints};
+  std::map<size_t, Offset> build = rig_->bare.build;
   const auto add = [&](const std::vector<std::string>& layer) {
-    for (const std::string& skin : layer) merged.Add(rig_->SkinNamed(skin));
+    for (const std::string& name : layer) {
+      const Skin& skin = rig_->SkinNamed(name);
+      merged.Add(skin);
+      for (const auto& [bone, offset] : skin.build) build[bone] = offset;
+    }
   };
   add(worn_);
   for (const auto& [name, color] : paints_) merged.paints[name] = color;
@@ -111,7 +115,7 @@ void Outfit::Merge() {
     }
   }
   merged_ = std::move(merged);
-  build_.assign(merged_.build.begin(), merged_.build.end());
+  build_.assign(build.begin(), build.end());
 }
 
 }  // namespace Engine

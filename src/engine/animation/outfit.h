@@ -27,7 +27,7 @@ class Outfit {
   const std::vector<std::string>& Skins() const { return set_; }
   const std::string& AttachmentName(size_t slot) const { return slots_[slot].attachment; }
   float Alpha(size_t slot) const { return slots_[slot].alpha; }
-  // By bone, in a list, as a pose reads it every frame.
+  // The bare skin's build with each layer's over it, by bone, in a list, as a pose reads it every frame.
   const std::vector<std::pair<size_t, Offset>>& Build() const { return build_; }
   // Painted and ready to draw; null for nothing.
   const Attachment* Find(size_t slot, const std::string& name) const;
@@ -39,12 +39,11 @@ class Outfit {
     Attachment guest;
   };
 
-  // The layers above the bare skin, put together, with the bare skin's paints and build. The attachments are
-  // the rig's own, the later layer's where two have one.
+  // The layers above the bare skin, put together, with the bare skin's paints. The attachments are the rig's
+  // own, the later layer's where two have one.
   struct Layers {
     std::map<std::pair<size_t, std::string>, const Attachment*> attachments;
     Paints paints;
-    std::map<size_t, Offset> build;
 
     void Add(const Skin& skin);
     // The slots whose attachments are not the same ones as in `before`.
