@@ -26,6 +26,8 @@ struct Picture::Interned {
   // Tells a symbol from one that comes later at the same address.
   std::weak_ptr<const Symbol> symbol;
   PaintNames paints;
+  // Keeps the sheets that its art is copied from, so that rasterising it never reads a sheet again.
+  std::vector<std::shared_ptr<const Symbol>> borrowed;
   std::vector<std::weak_ptr<const Look>> looks;
 
   static std::unordered_map<const Symbol*, Interned>& All() {
@@ -36,7 +38,8 @@ struct Picture::Interned {
   static Interned& Of(const std::shared_ptr<const Symbol>& symbol) {
     auto found = All().find(symbol.get());
     if (found == All().end() || found->second.symbol.expired()) {
-      Interned fresh{symbol, Flatten(*symbol, {}).paints, {}};
+      FlatArt art = Flatten(*symbol, {});
+      Interned fresh{symbol, std::move(art.paints), std::move(art.borrowed), {}};
       found = All().insert_or_assign(symbol.get(), std::move(fresh)).first;
     }
     return found->second;

@@ -105,7 +105,8 @@ TEST(Picture, FaultsNameTheirFileAndLine) {
   EXPECT_THAT(FaultOf("nowhere/it"), HasSubstr("unknown picture 'nowhere/it'"));
 }
 
-// A sheet lasts while a picture of it is held, and once forgotten it is read again when next asked for.
+// A sheet lasts while a picture of it, or of art copied from it, is held, and once forgotten it is read again
+// when next asked for.
 TEST(Picture, ASheetIsReadAgainOnlyOnceNoPictureHoldsIt) {
   ContentOverlay content;
   const auto dotOf = [](std::string_view color) {
@@ -114,11 +115,17 @@ TEST(Picture, ASheetIsReadAgainOnlyOnceNoPictureHoldsIt) {
                        color);
   };
   content.files["art/kit.svg"] = dotOf("FF0000");
+  content.files["art/frame.svg"] =
+      R"svg(<svg><symbol id="ring" viewBox="-50 -50 100 100"><use href="kit/dot"/></symbol></svg>)svg";
   Picture held = Picture::Load("kit/dot");
+  Picture ring = Picture::Load("frame/ring");
   content.files["art/kit.svg"] = dotOf("0000FF");
   Picture::ForgetUnused();
   EXPECT_EQ(ColorAt(Picture::Load("kit/dot")), 0xFF0000);
   held = Picture();
+  Picture::ForgetUnused();
+  EXPECT_EQ(ColorAt(ring), 0xFF0000) << "the art that it copies in is read again";
+  ring = Picture();
   Picture::ForgetUnused();
   EXPECT_EQ(ColorAt(Picture::Load("kit/dot")), 0x0000FF);
 }

@@ -36,6 +36,7 @@ struct Place {
 class Writer {
  public:
   std::string Finish() const { return gradients_ + body_; }
+  std::vector<std::shared_ptr<const Symbol>> Borrowed() && { return std::move(borrowed_); }
 
   // Writes a tag as a group, or as the shape that it is. Returns the offset behind its end tag.
   std::size_t Element(const Tag& tag, const Place& place) {
@@ -69,12 +70,11 @@ class Writer {
     const Markup& source = place.Source();
     const std::string_view href = use["href"];
     const Symbol* symbol = href.starts_with('#') ? place.Owner().sheet->FindSymbol(href.substr(1)) : nullptr;
-    // Holds the other sheet while its symbol is copied in.
-    std::shared_ptr<const Symbol> elsewhere;
     if (!href.starts_with('#')) {
       try {
-        elsewhere = FindSymbol(href);
+        std::shared_ptr<const Symbol> elsewhere = FindSymbol(href);
         symbol = elsewhere.get();
+        Borrow(std::move(elsewhere));
       } catch (const ContentError&) {
         throw;
       } catch (const std::runtime_error& error) {
@@ -105,6 +105,11 @@ class Writer {
     std::optional<Tag> tag = place.Owner().sheet->FindElement(id, place.Owner());
     if (!tag) place.Source().Fail(from.begin, fmt::format("nothing in this sheet has the id '{}'", id));
     return *tag;
+  }
+
+  void Borrow(std::shared_ptr<const Symbol> symbol) {
+    const auto same = [&](const auto& known) { return known->sheet == symbol->sheet; };
+    if (std::none_of(borrowed_.begin(), borrowed_.end(), same)) borrowed_.push_back(std::move(symbol));
   }
 
   // Each use of a gradient gets a copy, as its paints may differ. Returns the copy's id.
@@ -159,6 +164,7 @@ class Writer {
   }
 
   std::string gradients_, body_;
+  std::vector<std::shared_ptr<const Symbol>> borrowed_;
 };
 
 }  // namespace
@@ -169,6 +175,7 @@ FlatArt Flatten(const Symbol& symbol, const Paints& paints) {
   Writer writer;
   writer.Element(symbol.tag, Place{palette});
   art.body = writer.Finish();
+  art.borrowed = std::move(writer).Borrowed();
   return art;
 }
 

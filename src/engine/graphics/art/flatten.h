@@ -2,7 +2,9 @@
 // colour, and opacities multiplied down to the shapes.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/art/palette.h"
 
@@ -13,6 +15,8 @@ struct FlatArt {
   std::string body;
   // The paints that have a say in it.
   PaintNames paints;
+  // A symbol of each other sheet that it copies art from, which keeps that sheet.
+  std::vector<std::shared_ptr<const Symbol>> borrowed;
 };
 
 // Throws, with file and line, for what cannot be drawn.
