@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 namespace Engine {
+
 Outfit::Outfit(std::shared_ptr<const Rig> rig, std::vector<std::string> worn, Paints paints)
     : rig_(std::move(rig)), worn_(std::move(worn)), paints_(std::move(paints)), slots_(rig_->slots.size()) {
   ResetSlots();
