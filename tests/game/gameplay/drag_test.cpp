@@ -28,7 +28,7 @@ TEST_F(DragTest, AnItemIsLiftedCarriedAndSentBack) {
   stage.Run(0.15);
   EXPECT_FALSE(IsAt("Key", {3, 0}) || IsAt("Key", {-0.5, 2}));
   EXPECT_NE(stage["Key"].localAngle, 0);
-  stage.Run(0.4);
+  stage.Run(Recoil::kWobble);
   EXPECT_TRUE(IsAt("Key", {3, 0}));
   EXPECT_NEAR(stage["Key"].localAngle, 0, 1e-4);
 }
@@ -134,7 +134,7 @@ TEST_F(DragTest, WhatCannotBeTakenYetWobblesUnlessAHintIsOpen) {
       EXPECT_EQ(stage["Box"].localAngle != 0, !isHintOpen);
       hand.MoveTo({-2, 0});
       hand.Release();
-      stage.Run(0.5);
+      stage.Run(Recoil::kWobble);
       EXPECT_TRUE(IsAt("Box", {2, -4}));
       EXPECT_NEAR(stage["Box"].localAngle, 0, 1e-4);
       EXPECT_EQ(Level().count, 0);

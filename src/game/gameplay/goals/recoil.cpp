@@ -9,8 +9,8 @@ namespace Game::Scripts::GameCore {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTilt = 10;  // degrees, at the start of the wobble
-constexpr float kSwings = 2.5f;
+constexpr float kTilt = 12;  // degrees, at the start of the wobble
+constexpr float kSwings = 3;
 // A thing that has moved farther than this from where the glide put it has been placed by someone else.
 constexpr float kMovedByOthers = 0.001f;
 

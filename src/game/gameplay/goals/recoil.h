@@ -24,7 +24,7 @@ class Recoil {
   void Stop(Component& owner, Object& thing);
 
   // In seconds: the glide, and the wobble that outlasts it.
-  static constexpr float kGlide = 0.3f, kWobble = 0.45f;
+  static constexpr float kGlide = 0.4f, kWobble = 0.7f;
 
  private:
   void Tilt(Object& thing, float degrees);
