@@ -101,22 +101,25 @@ TEST_F(DragTest, ARefusedDropOnSomethingGetsALookFromTheNearestCharacter) {
 }
 
 TEST_F(DragTest, APlausibleDropAndTheRightItemTooEarlySayTheirLines) {
+  const std::string key = "DragAndDrop: {dropZoneName: door}",
+                    lines = key + ", saysOn: {Gran: She has no door.}";
   const struct {
-    std::string lines;
+    std::string item;
     Vec2 released;
     std::vector<std::string> said;
   } cases[] = {
-      {"saysOn: {Gran: She has no door.}", {-3, 0.2f}, {"She has no door."}},
-      {"saysOn: {Gran: She has no door.}", {3, 3}, {}},
-      {"saysOn: {Gran: She has no door.}", {0, -3}, {"Not yet!"}},
-      {"tooEarly: Find the door first.", {0, -3}, {"Find the door first."}},
+      {lines, {-3, 0.2f}, {"She has no door."}},
+      {lines, {3, 3}, {}},
+      {lines, {0, -3}, {"Not yet!"}},
+      {key + ", tooEarly: Find the door first.", {0, -3}, {"Find the door first."}},
+      // An item that says something at every refusal keeps its own line.
+      {"DragAndDrop: {dropZoneName: door, onDropFailed: Log.Note(own)}", {0, -3}, {"own"}},
   };
-  for (const auto& [lines, released, said] : cases) {
-    SCOPED_TRACE(lines);
-    Load(fmt::format("- {{name: Key, at: [3, -6], collider: 1.4, DragAndDrop: {{dropZoneName: door}}, {}}}{}",
-                     lines, kRoom));
+  for (const auto& [item, released, said] : cases) {
+    SCOPED_TRACE(item);
+    Load(fmt::format("- {{name: Key, at: [3, -6], collider: 1.4, {}}}{}", item, kRoom));
     hand.Drag("Key", {released.x, released.y});
-    stage.Run(0.5);
+    stage.Run(Recoil::kWobble);
     EXPECT_TRUE(IsAt("Key", {3, -6}));
     EXPECT_EQ(Trace::Take(), said);
     World::Current().CloseScene(stage["Level"].GetScene());

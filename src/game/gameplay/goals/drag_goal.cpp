@@ -33,7 +33,8 @@ bool DragGoal::OfferAt(Vec2 worldPoint, ZoneKinds kinds) {
   dropZone = FindZone(worldPoint, dropZoneName, ZoneNames::CustomTagsAndTags);
   if (!dropZone) {
     Drop();
-    ReactToRefusal(GetObject(), worldPoint, IsZoneClosedAt(GetObject(), dropZoneName, worldPoint));
+    ReactToRefusal(GetObject(), worldPoint, IsZoneClosedAt(GetObject(), dropZoneName, worldPoint),
+                   static_cast<bool>(onDropFailed));
     return false;
   }
   HandOver(*dropZone, {onDrop, Bind(this, &DragGoal::DropSuccess), Bind(this, &DragGoal::Drop), id}, kinds);

@@ -141,7 +141,7 @@ bool IsLevelOver(const Object& thing) {
   return level && level->IsEnded();
 }
 
-void ReactToRefusal(const Object& item, Vec2 point, bool tooEarly) {
+void ReactToRefusal(const Object& item, Vec2 point, bool tooEarly, bool hasItsOwnAnswer) {
   BaseLevel* level = LevelOf(item);
   if (level && level->IsEnded()) return;
   const Sight sight = Survey(item, point);
@@ -150,8 +150,10 @@ void ReactToRefusal(const Object& item, Vec2 point, bool tooEarly) {
 
   const Refusal* refusal = item.Find<Refusal>();
   const std::string* line = nullptr;
-  if (tooEarly) {
-    line = refusal && !refusal->TooEarly().empty() ? &refusal->TooEarly() : &kNotYet;
+  if (tooEarly && refusal && !refusal->TooEarly().empty()) {
+    line = &refusal->TooEarly();
+  } else if (tooEarly) {
+    line = hasItsOwnAnswer ? nullptr : &kNotYet;
   } else {
     line = LineAbout(item, sight);
   }

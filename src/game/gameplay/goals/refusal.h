@@ -40,8 +40,9 @@ bool IsLevelOver(const Object& thing);
 bool IsAThing(const Box& box);
 
 // The item has been refused at `point`. On a person, animal or thing, the nearest character that is at rest
-// reacts; a line from the item's Refusal, or for `tooEarly` the usual one, is said as a notification.
-void ReactToRefusal(const Object& item, Vec2 point, bool tooEarly);
+// reacts; a line from the item's Refusal is said as a notification. For `tooEarly` there is always one: the
+// usual "Not yet!", unless the item's content `hasItsOwnAnswer` to every refusal.
+void ReactToRefusal(const Object& item, Vec2 point, bool tooEarly, bool hasItsOwnAnswer = false);
 
 // Whether a zone for `zoneName` that is hidden, or not taking items yet, lies at the point.
 bool IsZoneClosedAt(const Object& item, const std::string& zoneName, Vec2 point);
