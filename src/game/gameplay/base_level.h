@@ -69,6 +69,8 @@ class BaseLevel : public Component {
   Callback<> OnComplete;
   Callback<> OnFailed;
 
+  bool IsEnded() const { return isEnded; }
+
   // Content may set these; nothing depends on them.
   bool IsLevelMove = false;
   bool IsNotScaleLevel = false;

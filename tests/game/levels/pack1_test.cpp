@@ -86,6 +86,7 @@ TEST_F(FirstPack, Level37ChangesSceneOnceHoweverFastThePlayerIs) {
   level.TreasureHunt();
   stage.Run(0.5);
   hand.Drag("Coin", {3, 4});
+  stage.Run(0.5);
   EXPECT_EQ(Shown("Coin"), "Coin");
   EXPECT_EQ(stage["Coin"].Position(), Vec2(-3, 4)) << "a miss returns it to where it landed";
 }
