@@ -1,6 +1,7 @@
 #include "tools/walk/trials.h"
 
 #include "engine/graphics/offscreen.h"
+#include "tools/walk/named_goal.h"
 #include "tools/walk/player.h"
 
 namespace Tools {
@@ -110,14 +111,33 @@ double Trial::PlayInOrder(Attempt& attempt) {
 void Trial::PlayHinted() {
   Attempt attempt(settings);
   Pass pass(*this, attempt, false);
+  // What a hint names may still be hidden by the tap that it asks for first, so it has until the next step.
+  std::string untried;
+  const auto checkFollowed = [&](const std::string& hint) {
+    const Unfollowable fault = WhyHintCannotBeFollowed(hint, pass.attempt.Level(), !untried.empty());
+    if (!fault || pass.attempt.Ending()) return true;
+    if (!untried.empty()) throw std::runtime_error(fmt::format("{}: {}", untried, fault.why));
+    if (fault.isForGood) {
+      throw std::runtime_error(fmt::format("the hint \"{}\" cannot be followed: {}", hint, fault.why));
+    }
+    return false;
+  };
+  std::string lastHint;
   pass.Run([&](const std::string& label) {
+    if (!untried.empty()) checkFollowed(lastHint);
+    untried.clear();
     const Player::Hint hint = pass.player.AskForHint([&](const Player::Hint& open) {
       if (open.isInScene) pass.Picture("hint for " + label);
     });
     diary.push_back(fmt::format("{}  <-  {}", label, hint.isInScene ? "(shown in the scene)" : hint.text));
-    if (hint.WasShown() == walkthrough.hasHints || pass.attempt.Ending()) return;
-    throw std::runtime_error(walkthrough.hasHints ? "the hint shows nothing" : "there is a hint after all");
+    if (pass.attempt.Ending()) return;
+    if (hint.WasShown() != walkthrough.hasHints) {
+      throw std::runtime_error(walkthrough.hasHints ? "the hint shows nothing" : "there is a hint after all");
+    }
+    lastHint = hint.text;
+    if (!checkFollowed(hint.text)) untried = fmt::format("the hint \"{}\" cannot be followed", hint.text);
   });
+  if (!untried.empty()) checkFollowed(lastHint);
 }
 
 }  // namespace Tools
