@@ -1,6 +1,7 @@
 #include "tools/walk/trials.h"
 
 #include "engine/graphics/offscreen.h"
+#include "tools/walk/aim.h"
 #include "tools/walk/named_goal.h"
 #include "tools/walk/player.h"
 
@@ -15,6 +16,8 @@ constexpr double kReaction = 0.7, kEnding = 0.85;
 constexpr double kThought = 0.3;
 // Long enough for the popup to open, and short of the replay that follows a loss.
 constexpr double kAftermath = 2;
+// The win card waits for the ending and the last line, but not for ever.
+constexpr double kLongestEnding = 10, kGlance = 1.0 / 30;
 
 std::string_view Participle(Outcome outcome) { return outcome == Outcome::Win ? "won" : "lost"; }
 
@@ -76,7 +79,21 @@ class Pass {
       throw std::runtime_error(fmt::format("the level was {}", Participle(ending)));
     attempt.WatchEnding(kEnding);
     Record(std::string(Participle(ending)));
+    if (ending == Outcome::Win && trial_.sheet) PictureTheWinCard();
     attempt.WatchEnding(kAftermath);
+  }
+
+  // The moment at which the card comes in, to see that it covers no line that is still being read.
+  void PictureTheWinCard() {
+    const std::vector<Object*> cards = ObjectsCalled("WinCard", attempt.GameScreen());
+    if (cards.empty()) return;
+    for (double after = kEnding; after < kLongestEnding; after += kGlance) {
+      attempt.WatchEnding(after);
+      if (!cards.front()->IsShown()) continue;
+      Picture(fmt::format("card, {:.1f} s after the win", after));
+      return;
+    }
+    throw std::runtime_error(fmt::format("no win card {:.0f} s after the win", kLongestEnding));
   }
 
   void Record(const std::string& label) {
