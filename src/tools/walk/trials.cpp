@@ -18,6 +18,8 @@ constexpr double kThought = 0.3;
 constexpr double kAftermath = 2;
 // The win card waits for the ending and the last line, but not for ever.
 constexpr double kLongestEnding = 10, kGlance = 1.0 / 30;
+// How long a card takes to come fully into view.
+constexpr double kCardComing = 0.4;
 
 std::string_view Participle(Outcome outcome) { return outcome == Outcome::Win ? "won" : "lost"; }
 
@@ -79,21 +81,24 @@ class Pass {
       throw std::runtime_error(fmt::format("the level was {}", Participle(ending)));
     attempt.WatchEnding(kEnding);
     Record(std::string(Participle(ending)));
-    if (ending == Outcome::Win && trial_.sheet) PictureTheWinCard();
+    if (trial_.sheet) PictureTheCard(ending);
     attempt.WatchEnding(kAftermath);
   }
 
-  // The moment at which the card comes in, to see that it covers no line that is still being read.
-  void PictureTheWinCard() {
-    const std::vector<Object*> cards = ObjectsCalled("WinCard", attempt.GameScreen());
+  // A win's card in the frame in which it comes, to see that it covers no line that is still being read; a
+  // loss's once it is in, to read why.
+  void PictureTheCard(Outcome ending) {
+    const bool isWin = ending == Outcome::Win;
+    const std::vector<Object*> cards = ObjectsCalled(isWin ? "WinCard" : "LoseCard", attempt.GameScreen());
     if (cards.empty()) return;
     for (double after = kEnding; after < kLongestEnding; after += kGlance) {
       attempt.WatchEnding(after);
       if (!cards.front()->IsShown()) continue;
-      Picture(fmt::format("card, {:.1f} s after the win", after));
+      if (!isWin) attempt.WatchEnding(after += kCardComing);
+      Picture(fmt::format("card, {:.1f} s after the {}", after, isWin ? "win" : "loss"));
       return;
     }
-    throw std::runtime_error(fmt::format("no win card {:.0f} s after the win", kLongestEnding));
+    throw std::runtime_error(fmt::format("no card {:.0f} s after the end", kLongestEnding));
   }
 
   void Record(const std::string& label) {

@@ -180,14 +180,19 @@ TEST(GameScreen, LoseCardSaysWhy) {
     ASSERT_TRUE(game.Shows("LoseCard"));
     EXPECT_EQ(game.TextOf("LoseReason"), "Time is up!");
   }
-  for (const char* said : {"", "Ouch, that flame is hot"}) {
+  // A line said before the player's last move is about something else.
+  const std::string ouch = "Ouch, that flame is hot";
+  for (const auto& [said, movesAfter, reason] : {std::tuple{ouch, false, ToLower(ouch)},
+                                                 {ouch, true, "That was the wrong move!"},
+                                                 {"", false, "That was the wrong move!"}}) {
     PlayedGame game;
     game.StartLevel(0);
     game.Get<GameView>("GameScreen").ShowNoti(said);
-    game.Tap("Trap");
+    if (movesAfter) game.Tap("Room");
+    game.Get<BaseLevel>("Level").OnLose();
     game.Run(1);
     ASSERT_TRUE(game.Shows("LoseCard"));
-    EXPECT_EQ(game.TextOf("LoseReason"), *said ? game.TextOf("Notification") : "That was the wrong move!");
+    EXPECT_EQ(game.TextOf("LoseReason"), reason);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/unicode.h"
+#include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "game/localization/language_manager.h"
 
@@ -72,6 +73,10 @@ void GameView::OnCreate() {
   for (Ref<Object> popup : {hintPopup, winPopup, losePopup}) popup->SetActive(false);
 }
 
+void GameView::OnFrame() {
+  if (Pointer().wasReleased) lastMoveAt = Time::Now();
+}
+
 void GameView::SetUpGameView(const Data::LevelData& level, int secondsLeft) {
   _time = ToUpper(Translate("TIME"));
   textCurrentLevel->text = fmt::format("{} : {}", ToUpper(Translate("LEVEL")), level.Index() + 1);
@@ -133,8 +138,9 @@ void GameView::OpenWin(const Picture& icon, float endingSeconds) {
 }
 
 void GameView::OpenLose(const std::string& reason) {
-  const bool saidWhy =
-      lineShownAt > 0 && lineReadBy != kNever && Time::Now() - lineShownAt <= ToTicks(kFreshLine);
+  // A line said before the player's last move is about an earlier step.
+  const bool saidWhy = lineShownAt > 0 && lineShownAt >= lastMoveAt && lineReadBy != kNever &&
+                       Time::Now() - lineShownAt <= ToTicks(kFreshLine);
   if (!reason.empty()) {
     loseReason->text = Translate(reason);
   } else if (saidWhy) {

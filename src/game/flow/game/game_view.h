@@ -42,6 +42,7 @@ class GameView : public Component {
 
  protected:
   void OnCreate() override;
+  void OnFrame() override;
 
  private:
   Tween FadeBanner(float alpha, float seconds);
@@ -71,6 +72,8 @@ class GameView : public Component {
   bool isInView = false;
   // When the banner's line came into view, and when it will have been read.
   Ticks lineShownAt = 0, lineReadBy = 0;
+  // When the player last let go of the screen.
+  Ticks lastMoveAt = 0;
 };
 
 }  // namespace Game::Scripts::SceneController::Game
