@@ -17,6 +17,7 @@
 #include "game/gameplay/helpers/drag_bg.h"
 #include "game/gameplay/helpers/drag_stick.h"
 #include "game/gameplay/helpers/drop_object.h"
+#include "game/gameplay/helpers/echo.h"
 #include "game/gameplay/helpers/marks.h"
 #include "game/gameplay/helpers/movers.h"
 #include "game/gameplay/items/inert_items.h"
@@ -60,6 +61,7 @@ void AddGameplayTypes(TypeTable& types) {
   types.Add<Series>("Series");
   types.Add<Counter>("Counter");
   types.Add<Refusal>("Refusal");
+  types.Add<Echo>("Echo");
 }
 
 }  // namespace Game

@@ -33,6 +33,19 @@ TEST_F(DragTest, AnItemIsLiftedCarriedAndSentBack) {
   EXPECT_NEAR(stage["Key"].localAngle, 0, 1e-4);
 }
 
+TEST_F(DragTest, AnItemTakenWhileItPopsInComesToRestAtItsOwnSize) {
+  // Pressed and released at the height of the pop, it would otherwise end the swell's peak smaller.
+  Load(R"(
+- {name: Key, at: [3, 0], collider: 2, active: false, DragAndDrop: {dropZoneName: door}}
+- {name: Show, atStart: true, cue: [Key.Pop()]})");
+  stage.Run(0.12);
+  ASSERT_GT(stage["Key"].localScale.x, 1.05f);
+  hand.Press({3, 0});
+  hand.Release();
+  stage.Run(1);
+  EXPECT_EQ(stage["Key"].localScale, Vec2(1));
+}
+
 TEST_F(DragTest, TheItemAndTheZoneDecideWhatADropComesTo) {
   const Vec2 start{3, 0}, released{-2.5, 0}, middle{-3, 0};
   const struct {

@@ -1,5 +1,6 @@
 #include "game/gameplay/goals/drag_and_drop.h"
 
+#include "engine/animation/object_motions.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "game/gameplay/input_gate.h"
@@ -42,6 +43,7 @@ void DragAndDrop::OnPointerPress() {
     return;
   }
   recoil.Stop(*this, GetObject());
+  SettleSwells(GetObject());
   offset = GetObject().Position() - PointerInWorld();
   GetObject().localScale = Vec2(scale);
 }
