@@ -255,6 +255,8 @@ TEST_F(DragTest, AStickGoesByTagAloneAndStaysOnceItIsPlaced) {
   hand.MoveTo("Custom");
   EXPECT_TRUE(isHeld);
   hand.Release();
+  EXPECT_FALSE(IsAt("Stick", {3, 0})) << "it glides back";
+  stage.Run(Recoil::kWobble);
   EXPECT_TRUE(IsAt("Stick", {3, 0}));
   hand.Drag("Stick", "Tagged");
   hand.Drag("Stick", "Custom");

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
+#include "game/gameplay/goals/refusal.h"
 #include "game/gameplay/goals/zone_scan.h"
 #include "game/gameplay/input_gate.h"
 #include "game/gameplay/requirements.h"
@@ -26,6 +27,7 @@ bool DragStick::TakesInput() const { return !IsHintOpen() && !IsComplete; }
 void DragStick::OnPointerPress() {
   isDragging = TakesInput() && isActive;
   if (!isDragging) return;
+  recoil.Stop(*this, GetObject());
   offset = GetObject().Position() - PointerInWorld();
   OnDrag(true);
 }
@@ -38,8 +40,9 @@ void DragStick::OnPointerDrag() {
 
 void DragStick::OnPointerRelease() {
   if (!isDragging || !TakesInput()) return;
-  isDragging = false;
-  Collider* zone = FindZone(PointerInWorld(), dropZoneName, ZoneNames::TagsOnly);
+  isDragging = isSentBack = false;
+  const Vec2 point = PointerInWorld();
+  Collider* zone = FindZone(point, dropZoneName, ZoneNames::TagsOnly);
   dropZone = zone;
   if (zone) {
     HandOver(*zone, {onDrop, Bind(this, &DragStick::DropSuccess), Bind(this, &DragStick::Drop)},
@@ -47,16 +50,22 @@ void DragStick::OnPointerRelease() {
   } else {
     Drop();
   }
+  if (isSentBack && !IsComplete)
+    ReactToRefusal(GetObject(), point, !zone && IsZoneClosedAt(GetObject(), dropZoneName, point));
   LogRelease(zone != nullptr);
 }
 
 void DragStick::Drop() {
   OnDrag(false);
-  PlaceIn(GetObject(), useLocal, startPosition);
+  isSentBack = true;
+  recoil.GlideBack(*this, GetObject(), startPosition,
+                   {[this] { return PositionIn(GetObject(), useLocal); },
+                    [this](Vec2 place) { PlaceIn(GetObject(), useLocal, place); }});
   GetObject().localScale = Vec2(1);
 }
 
 void DragStick::DropSuccess() {
+  recoil.Stop(*this, GetObject());
   OnDrag(false);
   IsComplete = true;
   GetObject().SetPosition(dropZone->Bounds().Centre());

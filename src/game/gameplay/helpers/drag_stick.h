@@ -4,6 +4,7 @@
 #include "engine/input/pointer_delivery.h"
 #include "engine/physics/collider.h"
 #include "game/gameplay/goal.h"
+#include "game/gameplay/goals/recoil.h"
 
 class DragStick : public Component, public PointerHandler {
  public:
@@ -36,4 +37,7 @@ class DragStick : public Component, public PointerHandler {
   bool isDragging = false;
   Ref<Collider> dropZone;
   bool isActive = true;
+  // A stick that is sent back glides there; set by Drop during a release.
+  GameCore::Recoil recoil;
+  bool isSentBack = false;
 };
