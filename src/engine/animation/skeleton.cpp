@@ -47,6 +47,13 @@ void Skeleton::Play(std::string_view animation, bool loop, Callback<> onComplete
 
 void Skeleton::React(std::string_view animation) { Start(animation, false, Bind(this, &Skeleton::Rest)); }
 
+void Skeleton::Glance(std::string_view animation) {
+  glancePlayback_ = Playback(rig_->AnimationNamed(animation), false);
+  glance_ = animation;
+  ChoosePieces();
+  Pose();
+}
+
 void Skeleton::Rest() {
   if (restingAnimation_.empty()) return;
   Start(restingAnimation_, true, nullptr);
@@ -57,6 +64,7 @@ void Skeleton::Start(std::string_view animation, bool loop, Callback<> onComplet
   playback_ = Playback(rig_->AnimationNamed(animation), loop);
   animation_ = animation;
   onComplete_ = std::move(onComplete);
+  glance_.clear();
   ++plays_;
   face_.clear();
   BeginFade();
@@ -105,6 +113,7 @@ std::vector<std::string> Skeleton::ShownPictures() const {
 
 void Skeleton::OnEnable() {
   playback_.Resume();
+  glancePlayback_.Resume();
   Pose();
 }
 
@@ -114,6 +123,10 @@ void Skeleton::Advance() {
   const Playback::Progress progress = playback_.Advance();
   if (progress.changedClip) {
     BeginFade();
+    ChoosePieces();
+  }
+  if (!glance_.empty() && glancePlayback_.Advance().completed) {
+    glance_.clear();
     ChoosePieces();
   }
   Pose();
@@ -145,6 +158,8 @@ void Skeleton::Pose() {
     for (size_t i = 0; i < bones.size(); ++i) offsets_[i] = Lerp(fadeFrom_[i], offsets_[i], share);
   }
 
+  PoseGlance();
+
   std::vector<Offset>& total = total_;
   total.assign(offsets_.begin(), offsets_.end());
   if (rig_->always) rig_->always->Sample((Time::Now() + phase_) % rig_->always->Duration(), total);
@@ -162,6 +177,19 @@ void Skeleton::Pose() {
   }
 }
 
+void Skeleton::PoseGlance() {
+  const Clip* clip = glance_.empty() ? nullptr : glancePlayback_.CurrentClip();
+  if (!clip) return;
+  std::vector<Offset> glance(offsets_.size());
+  clip->Sample(glancePlayback_.TimeInClip(), glance);
+  const float seconds = ToSeconds(glancePlayback_.TimeInClip());
+  const float nearEnd = std::min(seconds, ToSeconds(clip->Duration()) - seconds);
+  const float share = Eased(Ease::InOutSine, std::clamp(nearEnd / ToSeconds(kCrossFade), 0.0f, 1.0f));
+  for (const Clip::Track& track : clip->tracks) {
+    offsets_[track.part] = Lerp(offsets_[track.part], glance[track.part], share);
+  }
+}
+
 void Skeleton::ChoosePieces() {
   std::vector<const std::string*> names(rig_->slots.size());
   for (size_t slot = 0; slot < names.size(); ++slot) names[slot] = &outfit_.AttachmentName(slot);
@@ -169,9 +197,13 @@ void Skeleton::ChoosePieces() {
     for (const auto& [slot, name] : shows) names[slot] = &name;
   };
   const Clip* clip = playback_.CurrentClip();
-  const std::string& face = face_.empty() && clip ? clip->face : face_;
+  const Clip* glance = glance_.empty() ? nullptr : glancePlayback_.CurrentClip();
+  const std::string& face = glance && !glance->face.empty() ? glance->face
+                            : face_.empty() && clip         ? clip->face
+                                                            : face_;
   if (!face.empty()) show(rig_->FaceNamed(face));
   if (clip) show(clip->shows);
+  if (glance) show(glance->shows);
 
   pieces_.clear();
   for (const size_t slot : rig_->drawOrder) {

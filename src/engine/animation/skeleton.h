@@ -18,6 +18,12 @@ class Skeleton : public Drawable {
   void Play(std::string_view animation, bool loop, Callback<> onComplete = nullptr);
   // Plays it once, then goes back to the animation that last looped.
   void React(std::string_view animation);
+  // Plays it once over what plays now, easing in and out: the bones that it moves follow it, and the others
+  // go on as they were, so that someone who sits stays seated. Its face shows meanwhile. Any Play or React
+  // ends it.
+  void Glance(std::string_view animation);
+  // The glance under way, or "".
+  const std::string& Glancing() const { return glance_; }
   const std::string& CurrentAnimation() const { return animation_; }
   // Looping what it goes back to, with nobody waiting for the end of a play-through: a reaction now would
   // cut nothing short.
@@ -77,6 +83,7 @@ class Skeleton : public Drawable {
   void Advance();
   void BeginFade();
   void Pose();
+  void PoseGlance();
   void ChoosePieces();
   // Plays `gait` on the way to `place`, facing it, and then goes back to what it did before.
   void Travel(const Object& place, float seconds, std::string_view gait);
@@ -92,6 +99,8 @@ class Skeleton : public Drawable {
   std::string animation_, face_;
   std::string restingAnimation_, restingFace_;  // what React and Travel go back to
   Playback playback_;
+  std::string glance_;
+  Playback glancePlayback_;
   Callback<> onComplete_;
   int plays_ = 0;
   Ticks phase_ = 0;  // so that a crowd does not breathe in step

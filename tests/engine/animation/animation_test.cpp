@@ -131,6 +131,29 @@ TEST_F(Animating, ASkeletonCrossFadesCarriesItsFollowersAndGoesBackAfterAReactio
   EXPECT_EQ(stage["Cup"].Position(), Vec2(2, 0));
 }
 
+TEST_F(Animating, AGlanceMovesOnlyItsOwnBonesAndEndsAtAnyPlay) {
+  stage.Load(R"(
+- name: Doll
+  skeleton:
+    extends: doll
+    animations: {sit: {length: 1, move: {root: {y: -1}}}, look: {length: 0.5, move: {arm: {y: 2}}}}
+  play: sit
+  children: [{name: Cup, bone: arm, at: [1, 0]}])");
+  Skeleton& doll = stage.Get<Skeleton>("Doll");
+  stage.Run(0.3);
+  doll.Glance("look");
+  stage.Run(0.25);
+  // Still seated, with the arm raised.
+  EXPECT_EQ(stage["Cup"].Position(), Vec2(2, 1));
+  EXPECT_EQ(doll.CurrentAnimation(), "sit");
+  stage.Run(0.4);
+  EXPECT_EQ(doll.Glancing(), "");
+  EXPECT_EQ(stage["Cup"].Position(), Vec2(2, -1));
+  doll.Glance("look");
+  doll.Play("rest", true);
+  EXPECT_EQ(doll.Glancing(), "");
+}
+
 TEST_F(Animating, AHiddenSkeletonTakesAnimationsAndCombinedSkinsButItsTimeStandsStill) {
   stage.Load(R"(
     - name: Doll

@@ -100,15 +100,15 @@ TEST_F(DragTest, ARefusedDropOnSomethingGetsALookFromTheNearestCharacter) {
     Vec2 released;
     std::string gran, grandpa;
   } cases[] = {
-      {{-3, 0}, "puzzled", "idle"},      // on her
-      {{0, 3}, "idle", "puzzled-back"},  // on the stool: he is nearer, and it lies behind him
-      {{0, -7}, "idle", "idle"},         // on nothing at all
+      {{-3, 0}, "puzzled", ""},      // on her
+      {{0, 3}, "", "puzzled-back"},  // on the stool: he is nearer, and it lies behind him
+      {{0, -7}, "", ""},             // on nothing at all
   };
   for (const auto& [released, gran, grandpa] : cases) {
     hand.Drag("Key", {released.x, released.y});
     stage.Run(0.1);
-    EXPECT_EQ(stage.Get<Skeleton>("Gran").CurrentAnimation(), gran);
-    EXPECT_EQ(stage.Get<Skeleton>("Grandpa").CurrentAnimation(), grandpa);
+    EXPECT_EQ(stage.Get<Skeleton>("Gran").Glancing(), gran);
+    EXPECT_EQ(stage.Get<Skeleton>("Grandpa").Glancing(), grandpa);
     stage.Run(1);
   }
 }

@@ -83,7 +83,7 @@ Sight Survey(const Object& item, Vec2 point) {
 void LookPuzzled(Skeleton& character, Vec2 point) {
   const float ahead = (character.GetObject().WorldTransform().Inverse() * point).x;
   const bool isInFront = std::abs(ahead) < kRightThere || (ahead < 0) == character.FacesLeft();
-  character.React(!isInFront && character.HasAnimation(kPuzzledBack) ? kPuzzledBack : kPuzzled);
+  character.Glance(!isInFront && character.HasAnimation(kPuzzledBack) ? kPuzzledBack : kPuzzled);
 }
 
 const std::string* LineAbout(const Object& item, const Sight& sight) {
