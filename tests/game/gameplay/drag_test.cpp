@@ -64,7 +64,7 @@ TEST_F(DragTest, TheItemAndTheZoneDecideWhatADropComesTo) {
       {"isCanDrop: false", "noti: zone", start, 0, {"Not yet!"}},
       {"returnStartPosWhenDrop: true", "", start, 1, {}},
       {"onBeginDrag: Door.DeActive()", "noti: zone", released, 0, {"Not yet!"}},
-      {"isActive: false", "noti: zone", start, 0, {}},
+      {"isActive: false", "noti: zone", start, 0, {"Not yet!"}},
   };
   for (const auto& [item, zone, place, count, said] : cases) {
     SCOPED_TRACE(item);
@@ -139,8 +139,17 @@ TEST_F(DragTest, APlausibleDropAndTheRightItemTooEarlySayTheirLines) {
   }
 }
 
-TEST_F(DragTest, WhatCannotBeTakenYetWobblesUnlessAHintIsOpen) {
-  for (const std::string goal : {"DragAndDrop: {isActive: false}", "Click: {isClick: true, noti: tapped}"}) {
+TEST_F(DragTest, WhatCannotBeTakenYetWobblesAndSaysSoUnlessAHintIsOpen) {
+  const struct {
+    std::string goal;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"DragAndDrop: {isActive: false}", {"Not yet!"}},
+      {"DragAndDrop: {isActive: false}, tooEarly: Let it cool", {"Let it cool"}},
+      // Tapped once already: it only wobbles.
+      {"Click: {isClick: true, noti: tapped}", {}},
+  };
+  for (const auto& [goal, said] : cases) {
     for (const bool isHintOpen : {false, true}) {
       SCOPED_TRACE(goal);
       Load(fmt::format("- {{name: Box, at: [2, -4], collider: 2, {}}}", goal));
@@ -154,7 +163,7 @@ TEST_F(DragTest, WhatCannotBeTakenYetWobblesUnlessAHintIsOpen) {
       EXPECT_TRUE(IsAt("Box", {2, -4}));
       EXPECT_NEAR(stage["Box"].localAngle, 0, 1e-4);
       EXPECT_EQ(Level().count, 0);
-      EXPECT_THAT(Trace::Take(), IsEmpty());
+      EXPECT_EQ(Trace::Take(), isHintOpen ? std::vector<std::string>{} : said);
       SetHintOpen(false);
       World::Current().CloseScene(stage["Level"].GetScene());
     }

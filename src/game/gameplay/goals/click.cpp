@@ -51,6 +51,8 @@ void Click::Balk() {
   const Collider* collider = GetObject().Find<Collider>();
   if (IsComplete || IsLevelOver(GetObject()) || !collider || !IsAThing(collider->Bounds())) return;
   recoil.Wobble(*this, GetObject());
+  // One that was tapped already has had its say.
+  if (!isActive) ReactToRefusal(GetObject(), GetObject().Position(), true);
 }
 
 void Click::Animate() {

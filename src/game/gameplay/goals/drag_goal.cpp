@@ -60,7 +60,10 @@ void DragGoal::GlideBack(Recoil::Place place) {
 }
 
 void DragGoal::Balk() {
-  if (!IsComplete && !IsLevelOver(GetObject())) recoil.Wobble(*this, GetObject());
+  if (IsComplete || IsLevelOver(GetObject())) return;
+  recoil.Wobble(*this, GetObject());
+  // The wobble is soon over; the line and the look say for longer that the item's turn has not come.
+  ReactToRefusal(GetObject(), GetObject().Position(), true);
 }
 
 void DragGoal::DropSuccess() {
