@@ -70,7 +70,10 @@ void PlayerService::UpdateHint(int hint) { AddToCount(HintKey, hint); }
 double PlayerService::GetDay() const {
   const Calendar& calendar = *Platform::Current().calendar;
   const std::optional<Date> claimed = ParseDay(Prefs().GetString(DateTimeKey), calendar.Separators());
-  return claimed ? calendar.Today().DaysSince1970() - claimed->DaysSince1970() : 1;
+  const double days = claimed ? calendar.Today().DaysSince1970() - claimed->DaysSince1970() : 1;
+  // A claim day still to come was stored under a clock set forward and then back: waiting for it could take
+  // years, so the gift is due.
+  return days < 0 ? 1 : days;
 }
 
 void PlayerService::SaveDay() {
