@@ -76,6 +76,15 @@ TEST(PlayerService, HintsNeitherGoNegativeNorWrap) {
   Prefs().SetInt("hnt", INT_MAX);
   Player().UpdateHint(2);
   EXPECT_EQ(Player().GetHint(), INT_MAX);
+
+  Prefs().SetInt("hnt", -5);
+  Prefs().SetInt("cva", INT_MIN);
+  EXPECT_EQ(Player().GetHint(), 0);
+  EXPECT_EQ(Player().GetCountVideoUnlockAllLevel(), 0);
+  Player().UpdateHint(2);
+  Player().IncreaseVideoUnlockAllLevel();
+  EXPECT_EQ(Player().GetHint(), 2);
+  EXPECT_EQ(Player().GetCountVideoUnlockAllLevel(), 1);
 }
 
 TEST(PlayerService, TheGiftFollowsLocalCalendarDays) {
