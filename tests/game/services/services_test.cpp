@@ -24,7 +24,7 @@ TEST(LevelCatalogue, FindsEntriesByIndexWithoutReadingTheirTemplates) {
 }
 
 TEST(LevelCatalogue, RefusesAnIndexThatLeavesAGapWithItsLine) {
-  const ContentOverlay files({{"levels/empty.yaml", "{name: Empty}"}, {"levels/other.yaml", "{name: Other}"}});
+  const ContentOverlay files({{"levels/empty.yaml", std::string("{name: Empty}")}});
   for (const char* index : {"2", "-1"}) {
     try {
       Testing::ServicesStage stage({}, {},
