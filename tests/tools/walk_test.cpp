@@ -149,6 +149,32 @@ TEST(Walk, AsksForHintsClosesThemAndPicturesThePlay) {
   EXPECT_FALSE(std::filesystem::is_empty(shots.Path()));
 }
 
+// What a hint names must be there to be done, at once or after the tap that the hint asks for first.
+TEST(Walk, HintedReplayFailsOnAHintThatCannotBeFollowed) {
+  const WalkOptions options{.addTypes = [](TypeTable& types) {
+    Game::AddGameTypes(types);
+    types.Add<HintingLevel>("HintingLevel");
+  }};
+  const std::string objects = R"(
+- {name: Bell, at: [3, 0], collider: 2, Click: {hint: Ring the bell, onComplete: [Key.Show()]}}
+- {name: Key, active: false, at: [-3, -3], collider: 2, DragAndDrop: {dropZoneName: door}}
+- {name: Door, at: [0, 3], collider: 2, DropArea: {customTag: door, noNeedAnim: true, hint: Open the door with the key,
+   actionTrigger: [Level.OnWin()]}}
+- {name: Oil, active: false, at: [-3, 0], collider: 2, DragAndDrop: {dropZoneName: lock}}
+- {name: Lock, at: [3, 3], collider: 2, DropArea: {customTag: lock, noNeedAnim: true, hint: Oil the lock}})";
+  const std::string cases[][2] = {
+      {"Open the door with the key", "hinted ok"},
+      {"Ring the bell",
+       "2. drag Key to Door: the hint \"Ring the bell\" cannot be followed: Bell is done already FAILED"},
+      {"Oil the lock",
+       "2. drag Key to Door: the hint \"Oil the lock\" cannot be followed: Oil is hidden FAILED"},
+  };
+  const std::string walk = "- {name: win, outcome: win, steps: [tap Bell, drag Key to Door]}";
+  for (const auto& [hint, line] : cases) {
+    EXPECT_THAT(Walk("HintingLevel: {text: " + hint + "}", objects, walk, options), Contains(EndsWith(line)));
+  }
+}
+
 TEST(RunInProcesses, FailsWhenATaskFailsOrIsKilled) {
   std::vector<size_t> killed;
   const auto note = [&](size_t task, const std::string&) { killed.push_back(task); };

@@ -33,7 +33,8 @@ TEST_P(WholeGame, IsWonFromTheFirstLevelToTheLastByPointerAlone) {
     ASSERT_EQ(FindObject("LevelTitle")->Get<Text>().text, fmt::format("LEVEL : {}", i + 1));
     Trial trial{{}, wins[i]};
     ASSERT_NO_THROW(trial.PlayInOrder(attempt));
-    ASSERT_TRUE(game.Tap(i + 1 < wins.size() ? "NextButton" : "WinHomeButton"));
+    // The card may wait for the ending's last words.
+    ASSERT_TRUE(game.Tap(i + 1 < wins.size() ? "NextButton" : "WinHomeButton", 10));
   }
   game.ArriveAt(Constants::MainScene);
 

@@ -20,12 +20,20 @@ void Shake(Object& object) {
   }).With(Ease::Linear);
 }
 
+// The share of an object's scale that its swells have applied and not yet taken back.
+struct Swelling : Component {
+  float factor = 1;
+};
+
 void Swell(Object& object, float from, float peak) {
-  const auto apply = [&object, from, peak, last = 1.0f](float t) mutable {
+  Swelling* swelling = object.Find<Swelling>();
+  if (!swelling) swelling = &object.Add<Swelling>();
+  const auto apply = [&object, swelling, from, peak, last = 1.0f](float t) mutable {
     const float factor = Lerp(from, 1.0f, t) + peak * std::sin(t * kPi) * (t < 1);
-    object.localScale *= factor / std::exchange(last, factor);
+    object.localScale *= factor / last;
+    swelling->factor *= factor / std::exchange(last, factor);
   };
-  Tween::Value(object, 0.35f, apply);
+  Tween::Value(*swelling, 0.35f, apply);
 }
 
 Tween FadeTo(Object& object, float alpha, float seconds) {
@@ -58,6 +66,13 @@ void HopTo(Object& object, Object& place, float seconds) {
 }
 
 }  // namespace
+
+void SettleSwells(Object& object) {
+  Swelling* swelling = object.Find<Swelling>();
+  if (!swelling) return;
+  Tween::Kill(*swelling);
+  object.localScale /= std::exchange(swelling->factor, 1.0f);
+}
 
 void AddObjectMotions(Schema<Object> schema) {
   schema.Action("Pop", Pop);

@@ -19,6 +19,10 @@ class Skeleton : public Drawable {
   // Plays it once, then goes back to the animation that last looped.
   void React(std::string_view animation);
   const std::string& CurrentAnimation() const { return animation_; }
+  // Looping what it goes back to, with nobody waiting for the end of a play-through: a reaction now would
+  // cut nothing short.
+  bool IsResting() const { return animation_ == restingAnimation_ && !onComplete_; }
+  bool FacesLeft() const { return facesLeft_; }
   // In place of the animation's own, until the next Play.
   void SetFace(const std::string& face);
 

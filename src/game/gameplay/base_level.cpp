@@ -49,6 +49,7 @@ void BaseLevel::Describe(Schema<BaseLevel>& schema) {
   schema.Field("SpeechCompleteWithIDs", &BaseLevel::SpeechCompleteWithIDs);
   schema.Field("onWon", &BaseLevel::onWon);
   schema.Field("onLost", &BaseLevel::onLost);
+  schema.Field("ending", &BaseLevel::endingSeconds);
   schema.Action("OnWin", &BaseLevel::OnWin);
   schema.Action("OnLose", &BaseLevel::OnLose);
   schema.Action("InitLevel", &BaseLevel::InitLevel);

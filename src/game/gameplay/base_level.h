@@ -69,6 +69,12 @@ class BaseLevel : public Component {
   Callback<> OnComplete;
   Callback<> OnFailed;
 
+  bool IsEnded() const { return isEnded; }
+
+  // How long the level's last picture plays after its win, in seconds: the win card waits for it. At least
+  // the game screen's own second.
+  float endingSeconds = 0;
+
   // Content may set these; nothing depends on them.
   bool IsLevelMove = false;
   bool IsNotScaleLevel = false;

@@ -7,6 +7,7 @@
 #include "game/gameplay/goals/drag_and_drop_ui.h"
 #include "game/gameplay/goals/drop_area.h"
 #include "game/gameplay/goals/drop_area_change_skin.h"
+#include "game/gameplay/goals/refusal.h"
 #include "game/gameplay/goals/rotate_object_by_degree.h"
 #include "game/gameplay/goals/wipe_action.h"
 #include "game/gameplay/helpers/animation_triggers.h"
@@ -16,6 +17,7 @@
 #include "game/gameplay/helpers/drag_bg.h"
 #include "game/gameplay/helpers/drag_stick.h"
 #include "game/gameplay/helpers/drop_object.h"
+#include "game/gameplay/helpers/echo.h"
 #include "game/gameplay/helpers/marks.h"
 #include "game/gameplay/helpers/movers.h"
 #include "game/gameplay/items/inert_items.h"
@@ -58,6 +60,8 @@ void AddGameplayTypes(TypeTable& types) {
   types.Add<Cue>("Cue");
   types.Add<Series>("Series");
   types.Add<Counter>("Counter");
+  types.Add<Refusal>("Refusal");
+  types.Add<Echo>("Echo");
 }
 
 }  // namespace Game

@@ -26,6 +26,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int kFirstPictureRuns = 5;
 constexpr double kRestingSeconds = 10;  // of real time
+// The win card may wait for an ending to play, in seconds of game time.
+constexpr double kCardPatience = 10;
 constexpr std::chrono::nanoseconds kBeat(1'000'000'000 / 60);
 
 // What one level cost in one lap, in milliseconds.
@@ -93,7 +95,7 @@ class Laps {
       current_ = last ? nullptr : &costs[index + 1];
       loading_ = true;
       Settle(costs[index]);
-      if (!game_.Tap(last ? "WinHomeButton" : "NextButton"))
+      if (!game_.Tap(last ? "WinHomeButton" : "NextButton", kCardPatience))
         throw std::runtime_error(fmt::format("{}: the win popup has no way on", wins_[index].name));
     }
     game_.ArriveAt(Constants::MainScene);

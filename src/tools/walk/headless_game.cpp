@@ -88,15 +88,17 @@ void HeadlessGame::JumpToLevel(int index) {
   PopupHelpers::LoadSceneWithLoaidng(Constants::GameScene, *World::Current().Scenes().front());
 }
 
-bool HeadlessGame::Tap(std::string_view name) {
-  for (const Button* button : FindComponents<Button>()) {
-    if (button->GetObject().name != name) continue;
-    const Aim aim = AimToPress(button->GetObject());
-    if (!aim) continue;
-    finger.Tap(aim.point);
-    return true;
+bool HeadlessGame::Tap(std::string_view name, double patience) {
+  for (const Ticks end = Time::Now() + ToTicks(patience);; RunFrame()) {
+    for (const Button* button : FindComponents<Button>()) {
+      if (button->GetObject().name != name) continue;
+      const Aim aim = AimToPress(button->GetObject());
+      if (!aim) continue;
+      finger.Tap(aim.point);
+      return true;
+    }
+    if (Time::Now() >= end) return false;
   }
-  return false;
 }
 
 }  // namespace Tools

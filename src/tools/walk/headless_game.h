@@ -39,8 +39,8 @@ class HeadlessGame {
   Engine::Scene& ArriveAt(std::string_view path);
   // Starts the transition from the screen that is open to a level, as the menu would, locked or not.
   void JumpToLevel(int index);
-  // Taps the button of that name if one is within reach.
-  bool Tap(std::string_view name);
+  // Taps the button of that name if one is within reach now, or comes within reach in so many seconds.
+  bool Tap(std::string_view name, double patience = 0);
 
   // Hears, after each frame, how long it took in real time.
   std::function<void(std::chrono::nanoseconds)> afterFrame;

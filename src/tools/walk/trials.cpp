@@ -1,6 +1,8 @@
 #include "tools/walk/trials.h"
 
 #include "engine/graphics/offscreen.h"
+#include "tools/walk/aim.h"
+#include "tools/walk/named_goal.h"
 #include "tools/walk/player.h"
 
 namespace Tools {
@@ -14,6 +16,10 @@ constexpr double kReaction = 0.7, kEnding = 0.85;
 constexpr double kThought = 0.3;
 // Long enough for the popup to open, and short of the replay that follows a loss.
 constexpr double kAftermath = 2;
+// The win card waits for the ending and the last line, but not for ever.
+constexpr double kLongestEnding = 10, kGlance = 1.0 / 30;
+// How long a card takes to come fully into view.
+constexpr double kCardComing = 0.4;
 
 std::string_view Participle(Outcome outcome) { return outcome == Outcome::Win ? "won" : "lost"; }
 
@@ -75,7 +81,24 @@ class Pass {
       throw std::runtime_error(fmt::format("the level was {}", Participle(ending)));
     attempt.WatchEnding(kEnding);
     Record(std::string(Participle(ending)));
+    if (trial_.sheet) PictureTheCard(ending);
     attempt.WatchEnding(kAftermath);
+  }
+
+  // A win's card in the frame in which it comes, to see that it covers no line that is still being read; a
+  // loss's once it is in, to read why.
+  void PictureTheCard(Outcome ending) {
+    const bool isWin = ending == Outcome::Win;
+    const std::vector<Object*> cards = ObjectsCalled(isWin ? "WinCard" : "LoseCard", attempt.GameScreen());
+    if (cards.empty()) return;
+    for (double after = kEnding; after < kLongestEnding; after += kGlance) {
+      attempt.WatchEnding(after);
+      if (!cards.front()->IsShown()) continue;
+      if (!isWin) attempt.WatchEnding(after += kCardComing);
+      Picture(fmt::format("card, {:.1f} s after the {}", after, isWin ? "win" : "loss"));
+      return;
+    }
+    throw std::runtime_error(fmt::format("no card {:.0f} s after the end", kLongestEnding));
   }
 
   void Record(const std::string& label) {
@@ -110,14 +133,33 @@ double Trial::PlayInOrder(Attempt& attempt) {
 void Trial::PlayHinted() {
   Attempt attempt(settings);
   Pass pass(*this, attempt, false);
+  // What a hint names may still be hidden by the tap that it asks for first, so it has until the next step.
+  std::string untried;
+  const auto checkFollowed = [&](const std::string& hint) {
+    const Unfollowable fault = WhyHintCannotBeFollowed(hint, pass.attempt.Level(), !untried.empty());
+    if (!fault || pass.attempt.Ending()) return true;
+    if (!untried.empty()) throw std::runtime_error(fmt::format("{}: {}", untried, fault.why));
+    if (fault.isForGood) {
+      throw std::runtime_error(fmt::format("the hint \"{}\" cannot be followed: {}", hint, fault.why));
+    }
+    return false;
+  };
+  std::string lastHint;
   pass.Run([&](const std::string& label) {
+    if (!untried.empty()) checkFollowed(lastHint);
+    untried.clear();
     const Player::Hint hint = pass.player.AskForHint([&](const Player::Hint& open) {
       if (open.isInScene) pass.Picture("hint for " + label);
     });
     diary.push_back(fmt::format("{}  <-  {}", label, hint.isInScene ? "(shown in the scene)" : hint.text));
-    if (hint.WasShown() == walkthrough.hasHints || pass.attempt.Ending()) return;
-    throw std::runtime_error(walkthrough.hasHints ? "the hint shows nothing" : "there is a hint after all");
+    if (pass.attempt.Ending()) return;
+    if (hint.WasShown() != walkthrough.hasHints) {
+      throw std::runtime_error(walkthrough.hasHints ? "the hint shows nothing" : "there is a hint after all");
+    }
+    lastHint = hint.text;
+    if (!checkFollowed(hint.text)) untried = fmt::format("the hint \"{}\" cannot be followed", hint.text);
   });
+  if (!untried.empty()) checkFollowed(lastHint);
 }
 
 }  // namespace Tools

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/unicode.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/groups.h"
@@ -9,10 +10,12 @@
 #include "game/flow/game/game_view.h"
 #include "game/flow/played_game.h"
 #include "game/flow/popup_helpers.h"
+#include "game/gameplay/base_level.h"
 
 namespace Testing {
 namespace {
 
+using Game::Scripts::GameCore::BaseLevel;
 using Game::Scripts::SceneController::Game::GameView;
 using Utilities::PopupHelpers;
 
@@ -125,6 +128,72 @@ TEST(GameScreen, BannerHoldsThenFadesAndStartsOverForANewLine) {
   EXPECT_TRUE(game.Shows("WinPopup")) << "taps pass through the banner";
   game.Run(3.2);
   EXPECT_EQ(alpha, 0);
+}
+
+TEST(GameScreen, LineSaidUnderTheLoadingScreenHoldsFromWhenItIsSeen) {
+  PlayedGame game;
+  game.AwaitScreen();
+  game.Tap(game.Tile(0));
+  game.Run(3.5);
+  ASSERT_EQ(game.Scenes(), "Loading GameScene");
+  game.Get<GameView>("GameScreen").ShowNoti("Who took my umbrella?");
+  game.Run(1);
+  ASSERT_EQ(game.Scenes(), "GameScene");
+  game.Run(2.3);
+  EXPECT_EQ(game.Get<CanvasGroup>("Notification").alpha, 1);
+}
+
+// The popup takes the pointer at once, but its card waits for the ending and for the last line to be read.
+TEST(GameScreen, WinCardWaitsForTheEndingAndTheLastLine) {
+  const std::string longLine = "Up it goes, and the whole town is waving from the harbour wall!";
+  struct Case {
+    std::string said;
+    float ending;
+    double cardAt;
+  };
+  const double reading = GameView::ReadingSeconds(ToLower(longLine));
+  ASSERT_GT(reading, GameView::ReadingSeconds("Yes!") + 2);
+  for (const Case& c : {Case{"", 0, 1},
+                        {"", 2.5f, 2.5},
+                        {"Yes!", 0, GameView::ReadingSeconds("yes!")},
+                        {longLine, 0, reading},
+                        {longLine, 5.5f, 5.5}}) {
+    SCOPED_TRACE(fmt::format("'{}', ending {}", c.said, c.ending));
+    PlayedGame game;
+    game.StartLevel(0);
+    game.Get<BaseLevel>("Level").endingSeconds = c.ending;
+    game.Get<GameView>("GameScreen").ShowNoti(c.said);
+    game.Tap("Key");
+    EXPECT_TRUE(game.Shows("WinPopup"));
+    game.Run(c.cardAt - 0.15);
+    EXPECT_FALSE(game.Shows("WinCard"));
+    game.Run(0.3);
+    EXPECT_TRUE(game.Shows("WinCard"));
+  }
+}
+
+TEST(GameScreen, LoseCardSaysWhy) {
+  {
+    PlayedGame game({.frameRate = 30});
+    game.StartLevel(0);
+    game.Run(201);
+    ASSERT_TRUE(game.Shows("LoseCard"));
+    EXPECT_EQ(game.TextOf("LoseReason"), "Time is up!");
+  }
+  // A line said before the player's last move is about something else.
+  const std::string ouch = "Ouch, that flame is hot";
+  for (const auto& [said, movesAfter, reason] : {std::tuple{ouch, false, ToLower(ouch)},
+                                                 {ouch, true, "That was the wrong move!"},
+                                                 {"", false, "That was the wrong move!"}}) {
+    PlayedGame game;
+    game.StartLevel(0);
+    game.Get<GameView>("GameScreen").ShowNoti(said);
+    if (movesAfter) game.Tap("Room");
+    game.Get<BaseLevel>("Level").OnLose();
+    game.Run(1);
+    ASSERT_TRUE(game.Shows("LoseCard"));
+    EXPECT_EQ(game.TextOf("LoseReason"), reason);
+  }
 }
 
 // The reward comes half a second after the video's end: time enough for a quick player to press something

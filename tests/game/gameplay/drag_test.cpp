@@ -21,10 +21,29 @@ TEST_F(DragTest, AnItemIsLiftedCarriedAndSentBack) {
   EXPECT_EQ(stage["Key"].order, 52);
   EXPECT_EQ(stage["Key"].localScale, Vec2(1.5));
   hand.Release();
-  EXPECT_TRUE(IsAt("Key", {3, 0}));
   EXPECT_EQ(stage["Key"].order, 2);
   EXPECT_EQ(stage["Key"].localScale, Vec2(1));
   EXPECT_THAT(Trace::Take(), ElementsAre("back"));
+  // It is seen to go back, wobbling, and comes to rest upright.
+  stage.Run(0.15);
+  EXPECT_FALSE(IsAt("Key", {3, 0}) || IsAt("Key", {-0.5, 2}));
+  EXPECT_NE(stage["Key"].localAngle, 0);
+  stage.Run(Recoil::kWobble);
+  EXPECT_TRUE(IsAt("Key", {3, 0}));
+  EXPECT_NEAR(stage["Key"].localAngle, 0, 1e-4);
+}
+
+TEST_F(DragTest, AnItemTakenWhileItPopsInComesToRestAtItsOwnSize) {
+  // Pressed and released at the height of the pop, it would otherwise end the swell's peak smaller.
+  Load(R"(
+- {name: Key, at: [3, 0], collider: 2, active: false, DragAndDrop: {dropZoneName: door}}
+- {name: Show, atStart: true, cue: [Key.Pop()]})");
+  stage.Run(0.12);
+  ASSERT_GT(stage["Key"].localScale.x, 1.05f);
+  hand.Press({3, 0});
+  hand.Release();
+  stage.Run(1);
+  EXPECT_EQ(stage["Key"].localScale, Vec2(1));
 }
 
 TEST_F(DragTest, TheItemAndTheZoneDecideWhatADropComesTo) {
@@ -42,9 +61,9 @@ TEST_F(DragTest, TheItemAndTheZoneDecideWhatADropComesTo) {
        {"zone", "dropped", "item", "0"}},
       {"id: 7", "noti: zone, noti1: other, actionTrigger1: Log.Note(1)", middle, 1, {"other", "1"}},
       {"NoDrop: true, noti: item", "noti: zone", start, 0, {"zone"}},
-      {"isCanDrop: false", "noti: zone", start, 0, {}},
+      {"isCanDrop: false", "noti: zone", start, 0, {"Not yet!"}},
       {"returnStartPosWhenDrop: true", "", start, 1, {}},
-      {"onBeginDrag: Door.DeActive()", "noti: zone", released, 0, {}},
+      {"onBeginDrag: Door.DeActive()", "noti: zone", released, 0, {"Not yet!"}},
       {"isActive: false", "noti: zone", start, 0, {}},
   };
   for (const auto& [item, zone, place, count, said] : cases) {
@@ -54,10 +73,91 @@ TEST_F(DragTest, TheItemAndTheZoneDecideWhatADropComesTo) {
         "- {{name: Door, at: [-3, 0], collider: 2, DropArea: {{customTag: door, noNeedAnim: true, {}}}}}",
         item, zone));
     hand.Drag("Key", {released.x, released.y});
+    stage.Run(0.5);
     EXPECT_TRUE(IsAt("Key", place));
     EXPECT_EQ(Level().count, count);
     EXPECT_EQ(Trace::Take(), said);
     World::Current().CloseScene(stage["Level"].GetScene());
+  }
+}
+
+// Two people far apart, Grandpa above on the right, and a stool between them.
+constexpr std::string_view kRoom = R"(
+- name: Gran
+  at: [-3, 0]
+  skeleton: &person
+    slots: {body: {bone: root, picture: effects/star, size: 2}}
+    animations: {idle: {length: 2}, puzzled: {length: 0.5}, puzzled-back: {length: 0.5}}
+    start: idle
+- {name: Grandpa, at: [3, 3], skeleton: *person}
+- {name: Stool, at: [0, 3], sprite: effects/star, size: 1.5}
+- {name: Door, active: false, at: [0, -3], collider: 2, DropArea: {customTag: door, noNeedAnim: true}})";
+
+TEST_F(DragTest, ARefusedDropOnSomethingGetsALookFromTheNearestCharacter) {
+  Load(fmt::format("- {{name: Key, at: [3, -6], collider: 1.4, DragAndDrop: {{dropZoneName: door}}}}{}",
+                   kRoom));
+  const struct {
+    Vec2 released;
+    std::string gran, grandpa;
+  } cases[] = {
+      {{-3, 0}, "puzzled", "idle"},      // on her
+      {{0, 3}, "idle", "puzzled-back"},  // on the stool: he is nearer, and it lies behind him
+      {{0, -7}, "idle", "idle"},         // on nothing at all
+  };
+  for (const auto& [released, gran, grandpa] : cases) {
+    hand.Drag("Key", {released.x, released.y});
+    stage.Run(0.1);
+    EXPECT_EQ(stage.Get<Skeleton>("Gran").CurrentAnimation(), gran);
+    EXPECT_EQ(stage.Get<Skeleton>("Grandpa").CurrentAnimation(), grandpa);
+    stage.Run(1);
+  }
+}
+
+TEST_F(DragTest, APlausibleDropAndTheRightItemTooEarlySayTheirLines) {
+  const std::string key = "DragAndDrop: {dropZoneName: door}",
+                    lines = key + ", saysOn: {Gran: She has no door.}";
+  const struct {
+    std::string item;
+    Vec2 released;
+    std::vector<std::string> said;
+  } cases[] = {
+      {lines, {-3, 0.2f}, {"She has no door."}},
+      {lines, {3, 3}, {}},
+      {lines, {0, -3}, {"Not yet!"}},
+      {key + ", tooEarly: Find the door first.", {0, -3}, {"Find the door first."}},
+      // An item that says something at every refusal keeps its own line.
+      {"DragAndDrop: {dropZoneName: door, onDropFailed: Log.Note(own)}", {0, -3}, {"own"}},
+  };
+  for (const auto& [item, released, said] : cases) {
+    SCOPED_TRACE(item);
+    Load(fmt::format("- {{name: Key, at: [3, -6], collider: 1.4, {}}}{}", item, kRoom));
+    hand.Drag("Key", {released.x, released.y});
+    stage.Run(Recoil::kWobble);
+    EXPECT_TRUE(IsAt("Key", {3, -6}));
+    EXPECT_EQ(Trace::Take(), said);
+    World::Current().CloseScene(stage["Level"].GetScene());
+  }
+}
+
+TEST_F(DragTest, WhatCannotBeTakenYetWobblesUnlessAHintIsOpen) {
+  for (const std::string goal : {"DragAndDrop: {isActive: false}", "Click: {isClick: true, noti: tapped}"}) {
+    for (const bool isHintOpen : {false, true}) {
+      SCOPED_TRACE(goal);
+      Load(fmt::format("- {{name: Box, at: [2, -4], collider: 2, {}}}", goal));
+      SetHintOpen(isHintOpen);
+      hand.Press("Box");
+      stage.Run(0.1);
+      EXPECT_EQ(stage["Box"].localAngle != 0, !isHintOpen);
+      hand.MoveTo({-2, 0});
+      hand.Release();
+      stage.Run(Recoil::kWobble);
+      EXPECT_TRUE(IsAt("Box", {2, -4}));
+      EXPECT_NEAR(stage["Box"].localAngle, 0, 1e-4);
+      EXPECT_EQ(Level().count, 0);
+      EXPECT_THAT(Trace::Take(), IsEmpty());
+      SetHintOpen(false);
+      World::Current().CloseScene(stage["Level"].GetScene());
+    }
   }
 }
 
@@ -110,6 +210,7 @@ TEST_F(DragTest, ASkinZoneTakesOnlyItsFirstItem) {
 - {name: Cap, at: [-3, 0], collider: 2, DragAndDrop: {dropZoneName: cold}}
 - {tag: cold, collider: 2, DropAreaChangeSkin: {skeleton: Actor, skinToChange: warm}})");
   for (const char* item : {"Hat", "Cap"}) hand.Drag(item, {0, 0});
+  stage.Run(0.5);
   EXPECT_THAT(stage.Get<Skeleton>("Actor").Skins(), ElementsAre("warm"));
   EXPECT_EQ(Level().count, 1);
   EXPECT_TRUE(IsAt("Cap", {-3, 0}));
@@ -121,6 +222,7 @@ TEST_F(DragTest, AZoneThatThrowsIsLoggedAndRejects) {
 - {name: Door, collider: 2, DropArea: {customTag: door, skeleton: Actor, animToChanges: take, loops: false}})");
   stage["Actor"].Destroy();
   hand.Drag("Key", "Door");
+  stage.Run(0.5);
   EXPECT_EQ(stage.TakeErrors().size(), 1u);
   EXPECT_TRUE(IsAt("Key", {3, 0}));
   EXPECT_EQ(Level().count, 0);
@@ -177,6 +279,7 @@ TEST_F(DragTest, AnInterfaceItemLeavesItsTrayOnlyWhileItIsDragged) {
   EXPECT_TRUE(IsAt("Yam", {3, 0}));
   EXPECT_EQ(stage["Yam"].Parent(), &stage["Holder"]);
   hand.Release();
+  stage.Run(0.5);
   EXPECT_TRUE(IsAt("Yam", {1, -5}));
   EXPECT_EQ(stage["Yam"].Parent(), &stage["Tray"]);
   EXPECT_EQ(stage["Yam"].localScale, Vec2(1));

@@ -1,5 +1,6 @@
 #include "class_fixture.h"
 #include "game/levels/pack1/level11.h"
+#include "game/levels/pack1/level22.h"
 #include "game/levels/pack1/level28.h"
 #include "game/levels/pack1/level32.h"
 #include "game/levels/pack1/level37.h"
@@ -36,6 +37,16 @@ TEST_F(FirstPack, Level28IsNeverLeftLocked) {
   level.FollowMama();
   EXPECT_TRUE(CanDeliverItem()) << "no child is left";
   EXPECT_THAT(said, ElementsAre("b", "b"));
+}
+
+TEST_F(FirstPack, Level22CountsCatchesUpToTheLastPicture) {
+  auto& level = Load<Level22>("Level22", "HasProgress: true, tromBiBat: [Spare, Spare]", "");
+  std::vector<std::pair<int, int>> counted;
+  level.OnProgressChanged = Unowned([&](int done, int total) { counted.emplace_back(done, total); });
+  level.CatchThief();
+  level.CatchThief();
+  level.CatchThief();
+  EXPECT_THAT(counted, ElementsAre(std::pair(1, 2), std::pair(2, 2), std::pair(2, 2)));
 }
 
 TEST_F(FirstPack, Level32HintsTheThirdAnswer) {
@@ -75,6 +86,7 @@ TEST_F(FirstPack, Level37ChangesSceneOnceHoweverFastThePlayerIs) {
   level.TreasureHunt();
   stage.Run(0.5);
   hand.Drag("Coin", {3, 4});
+  stage.Run(0.5);
   EXPECT_EQ(Shown("Coin"), "Coin");
   EXPECT_EQ(stage["Coin"].Position(), Vec2(-3, 4)) << "a miss returns it to where it landed";
 }

@@ -78,7 +78,10 @@ void GameController::SetUpLevel(int index) {
   gameView->SetUpGameView(EntryOf(index), timePlay - timeCountdown);
 }
 
-void GameController::StartLevel() { StartRoutine(Countdown()); }
+void GameController::StartLevel() {
+  gameView->ComeIntoView();
+  StartRoutine(Countdown());
+}
 
 Routine GameController::Countdown() {
   for (int i = 0; i < timePlay; ++i) {
@@ -86,6 +89,7 @@ Routine GameController::Countdown() {
     ++timeCountdown;
     gameView->CountdownTime(timePlay - timeCountdown);
   }
+  isOutOfTime = true;
   currentLevel->OnLose();
 }
 
@@ -116,12 +120,12 @@ void GameController::CloseHint() {
 }
 
 void GameController::CompleteLevel() {
-  gameView->OpenWin(EntryOf(level).Icon());
+  gameView->OpenWin(EntryOf(level).Icon(), currentLevel->endingSeconds);
   PlayerService::Instance()->UnlockLevel(level + 1);
 }
 
 void GameController::FailedLevel() {
-  gameView->OpenLose();
+  gameView->OpenLose(isOutOfTime ? "Time is up!" : "");
   CallLater(*this, "Replay", kSecondsToReplay);
 }
 

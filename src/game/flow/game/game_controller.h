@@ -54,6 +54,7 @@ class GameController : public Component {
   int timeCountdown = 0;  // seconds gone
   bool isReward = false;  // the next move is paid for, and needs no interstitial
   bool isLeaving = false;
+  bool isOutOfTime = false;  // the countdown, not a move, lost the level
 };
 
 }  // namespace Game::Scripts::SceneController::Game

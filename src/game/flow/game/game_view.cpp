@@ -1,6 +1,11 @@
 #include "game/flow/game/game_view.h"
 
+#include <limits>
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/core/unicode.h"
+#include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "game/localization/language_manager.h"
 
@@ -9,6 +14,19 @@ namespace {
 
 constexpr float kBannerHold = 3;
 constexpr float kBannerFade = 3;
+
+// The cards of the popups come no sooner than this after the level's end, so that its last picture is seen.
+// A loss replays 3 s after it happens, which leaves the rest of that for reading the card.
+constexpr double kWinCardDelay = 1, kLoseCardDelay = 0.8;
+// Reading a line: a moment to look up, then so long a letter. A letter of the scripts that write a word in
+// one or two of them counts as three.
+constexpr float kGlance = 1.2f, kPerLetter = 0.055f, kLongestRead = kBannerHold + kBannerFade;
+constexpr unsigned kFirstIdeographic = 0x2E80;  // CJK radicals, then kana, ideographs and Hangul
+constexpr float kIdeographWeight = 3;
+// A line this fresh at a loss is taken to say why.
+constexpr double kFreshLine = kBannerHold + kBannerFade;
+
+constexpr Ticks kNever = std::numeric_limits<Ticks>::max();
 
 std::string Translate(const std::string& key) {
   return Localization::LanguageManager::Instance()->GetMeaning(key);
@@ -31,11 +49,32 @@ void GameView::Describe(Schema<GameView>& schema) {
   schema.Field("hintText", &GameView::hintText);
   schema.Field("weightGO", &GameView::weightGO);
   schema.Field("weightText", &GameView::weightText);
+  schema.Field("winCard", &GameView::winCard);
+  schema.Field("loseCard", &GameView::loseCard);
+  schema.Field("loseReason", &GameView::loseReason);
+}
+
+float GameView::ReadingSeconds(std::string_view line) {
+  float letters = 0;
+  for (size_t i = 0; i < line.size();) {
+    const auto byte = [&](size_t at) { return at < line.size() ? static_cast<unsigned char>(line[at]) : 0u; };
+    const unsigned lead = byte(i);
+    const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const unsigned point =
+        length == 3 ? (lead & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu) : 0;
+    letters += point >= kFirstIdeographic || length == 4 ? kIdeographWeight : 1;
+    i += length;
+  }
+  return std::min(kGlance + kPerLetter * letters, kLongestRead);
 }
 
 void GameView::OnCreate() {
   notiGroup->alpha = 0;
   for (Ref<Object> popup : {hintPopup, winPopup, losePopup}) popup->SetActive(false);
+}
+
+void GameView::OnFrame() {
+  if (Pointer().wasReleased) lastMoveAt = Time::Now();
 }
 
 void GameView::SetUpGameView(const Data::LevelData& level, int secondsLeft) {
@@ -63,6 +102,21 @@ void GameView::ShowNoti(const std::string& key) {
   notiText->text = Translate(key);
   Tween::Kill(*notiGroup);
   notiGroup->alpha = 1;
+  if (isInView) {
+    HoldBanner();
+  } else {
+    lineReadBy = kNever;
+  }
+}
+
+void GameView::ComeIntoView() {
+  if (std::exchange(isInView, true) || lineReadBy != kNever) return;
+  HoldBanner();
+}
+
+void GameView::HoldBanner() {
+  lineShownAt = Time::Now();
+  lineReadBy = lineShownAt + ToTicks(ReadingSeconds(notiText->text));
   FadeBanner(1, kBannerHold).OnComplete(Bind(this, [this] { FadeBanner(0, kBannerFade); }));
 }
 
@@ -76,9 +130,35 @@ void GameView::ShowHint(const std::string& key) {
   hintText->text = Translate(key);
 }
 
-void GameView::OpenWin(const Picture& icon) {
+void GameView::OpenWin(const Picture& icon, float endingSeconds) {
   iconWin->picture = icon;
   winPopup->SetActive(true);
+  const double delay = std::max<double>(kWinCardDelay, endingSeconds);
+  StartRoutine(Reveal(winPopup, winCard, Time::Now() + ToTicks(delay), true));
+}
+
+void GameView::OpenLose(const std::string& reason) {
+  // A line said before the player's last move is about an earlier step.
+  const bool saidWhy = lineShownAt > 0 && lineShownAt >= lastMoveAt && lineReadBy != kNever &&
+                       Time::Now() - lineShownAt <= ToTicks(kFreshLine);
+  if (!reason.empty()) {
+    loseReason->text = Translate(reason);
+  } else if (saidWhy) {
+    loseReason->text = notiText->text;
+  } else {
+    loseReason->text = Translate("That was the wrong move!");
+  }
+  losePopup->SetActive(true);
+  // The reason is on the card, so the banner need not be waited for.
+  StartRoutine(Reveal(losePopup, loseCard, Time::Now() + ToTicks(kLoseCardDelay), false));
+}
+
+Routine GameView::Reveal(Ref<Object> popup, Ref<Object> card, Ticks notBefore, bool waitsForLine) {
+  co_await Until([this, notBefore, waitsForLine] {
+    return Time::Now() >= std::max(notBefore, waitsForLine ? lineReadBy : 0);
+  });
+  popup->Get<Animator>().Play("now");
+  card->SetActive(true);
 }
 
 }  // namespace Game::Scripts::SceneController::Game

@@ -1,7 +1,10 @@
 #include "game/gameplay/goals/click.h"
 
+#include "engine/physics/collider.h"
+
 #include "engine/animation/skeleton.h"
 #include "engine/scene/schema.h"
+#include "game/gameplay/goals/refusal.h"
 #include "game/gameplay/input_gate.h"
 #include "game/gameplay/requirements.h"
 #include "game/gameplay/staging.h"
@@ -32,7 +35,7 @@ void Click::OnPointerPress() {
   if (lockWhenFirtClick && lockClick) return;
   Log::Info("CLick");
   if (!IsInputGateOpen()) return;
-  if (!infinity && (!isActive || isClick)) return;
+  if (!infinity && (!isActive || isClick)) return Balk();
 
   ActiveObjWithDelay(*this);
   PlayCorrectSound();
@@ -42,6 +45,12 @@ void Click::OnPointerPress() {
   OnComplete();
   lockClick = IsComplete = true;
   Animate();
+}
+
+void Click::Balk() {
+  const Collider* collider = GetObject().Find<Collider>();
+  if (IsComplete || IsLevelOver(GetObject()) || !collider || !IsAThing(collider->Bounds())) return;
+  recoil.Wobble(*this, GetObject());
 }
 
 void Click::Animate() {

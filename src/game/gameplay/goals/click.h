@@ -3,6 +3,7 @@
 
 #include "engine/input/pointer_delivery.h"
 #include "game/gameplay/goal.h"
+#include "game/gameplay/goals/recoil.h"
 
 namespace Engine {
 class Skeleton;
@@ -28,6 +29,7 @@ class Click : public Component, public SwitchedGoal, public DelayedToggles, publ
  private:
   void OnPointerPress() override;
   void Animate();
+  void Balk();
 
   EventList onComplete;
   Ref<Skeleton> skeleton;
@@ -37,6 +39,8 @@ class Click : public Component, public SwitchedGoal, public DelayedToggles, publ
   bool lockWhenFirtClick = false;
   bool isClick = false;
   bool lockClick = false;
+  // A tap that is not taken yet wobbles it.
+  Recoil recoil;
 };
 
 }  // namespace Game::Scripts::GameCore

@@ -1,5 +1,6 @@
 #include "game/gameplay/goals/drag_and_drop.h"
 
+#include "engine/animation/object_motions.h"
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "game/gameplay/input_gate.h"
@@ -37,7 +38,12 @@ void DragAndDrop::OnPointerPress() {
   Log::Info("a");
   if (setStartPosWhenClick) SetStartPos();
   isDragging = TakesInput();
-  if (!isDragging) return;
+  if (!isDragging) {
+    if (IsInputGateOpen()) Balk();
+    return;
+  }
+  recoil.Stop(*this, GetObject());
+  SettleSwells(GetObject());
   offset = GetObject().Position() - PointerInWorld();
   GetObject().localScale = Vec2(scale);
 }
@@ -53,12 +59,13 @@ void DragAndDrop::OnPointerRelease() {
   // Without the first test, the tap that closes a hint would drop the item that lies below the button.
   if (!isDragging || !TakesInput()) return;
   isDragging = false;
-  if (!isCanDrop) return Drop();
+  if (!isCanDrop) return RefuseAt(PointerInWorld());
   LogRelease(OfferAt(PointerInWorld(), ZoneKinds::Any));
 }
 
 void DragAndDrop::Drop() {
-  PlaceIn(GetObject(), useLocal, startPosition);
+  GlideBack({[this] { return PositionIn(GetObject(), useLocal); },
+             [this](Vec2 place) { PlaceIn(GetObject(), useLocal, place); }});
   onDropFailed();
   if (Lifted()) Lifted()->order = sortingOrder;
   GetObject().localScale = Vec2(1);

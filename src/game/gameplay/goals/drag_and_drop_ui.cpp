@@ -54,7 +54,8 @@ void DragAndDropUI::HangBelow(Object& newParent, bool maskable) {
 }
 
 void DragAndDropUI::OnDragStart(const InterfaceDrag&) {
-  if (!isActive) return;
+  if (!isActive) return Balk();
+  recoil.Stop(*this, GetObject());
   if (setStartPosWhenClick) SetStartPos();
   HangBelow(*holder, false);
   isDragging = true;
@@ -70,13 +71,14 @@ void DragAndDropUI::OnDragEnd(const InterfaceDrag& drag) {
   if (!isActive || !isDragging) return;
   HangBelow(*parent, true);
   isDragging = false;
-  if (!isCanDrop) return Drop();
+  if (!isCanDrop) return RefuseAt(GetMouseWorldPosition(drag));
   Log::Info("a");
   OfferAt(GetMouseWorldPosition(drag), ZoneKinds::DropAreaOnly);
 }
 
 void DragAndDropUI::Drop() {
-  GetObject().Get<Rect>().SetAnchoredPosition(startPosition);
+  GlideBack({[this] { return GetObject().Get<Rect>().AnchoredPosition(); },
+             [this](Vec2 place) { GetObject().Get<Rect>().SetAnchoredPosition(place); }});
   onDropFailed();
   if (spriteRenderer) spriteRenderer->order = sortingOrder;
   GetObject().localScale = Vec2(1);

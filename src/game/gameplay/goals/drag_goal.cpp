@@ -1,6 +1,7 @@
 #include "game/gameplay/goals/drag_goal.h"
 
 #include "engine/scene/schema.h"
+#include "game/gameplay/goals/refusal.h"
 
 namespace Game::Scripts::GameCore {
 
@@ -28,16 +29,43 @@ void DragGoal::Describe(Schema<DragGoal>& schema) {
 }
 
 bool DragGoal::OfferAt(Vec2 worldPoint, ZoneKinds kinds) {
+  answer = Answer::None;
   dropZone = FindZone(worldPoint, dropZoneName, ZoneNames::CustomTagsAndTags);
   if (!dropZone) {
     Drop();
+    ReactToRefusal(GetObject(), worldPoint, IsZoneClosedAt(GetObject(), dropZoneName, worldPoint),
+                   static_cast<bool>(onDropFailed));
     return false;
   }
   HandOver(*dropZone, {onDrop, Bind(this, &DragGoal::DropSuccess), Bind(this, &DragGoal::Drop), id}, kinds);
+  if (answer == Answer::SentBack) ReactToRefusal(GetObject(), worldPoint, false);
+  // A zone that is not taking items leaves the item where it was let go.
+  if (answer == Answer::None && !IsLevelOver(GetObject())) {
+    recoil.Wobble(*this, GetObject());
+    ReactToRefusal(GetObject(), worldPoint, true);
+  }
   return true;
 }
 
+void DragGoal::RefuseAt(Vec2 worldPoint) {
+  Drop();
+  const bool isOwnPlace = FindZone(worldPoint, dropZoneName, ZoneNames::CustomTagsAndTags) != nullptr;
+  ReactToRefusal(GetObject(), worldPoint,
+                 isOwnPlace || IsZoneClosedAt(GetObject(), dropZoneName, worldPoint));
+}
+
+void DragGoal::GlideBack(Recoil::Place place) {
+  if (answer == Answer::None) answer = Answer::SentBack;
+  recoil.GlideBack(*this, GetObject(), startPosition, std::move(place));
+}
+
+void DragGoal::Balk() {
+  if (!IsComplete && !IsLevelOver(GetObject())) recoil.Wobble(*this, GetObject());
+}
+
 void DragGoal::DropSuccess() {
+  answer = Answer::Taken;
+  recoil.Stop(*this, GetObject());
   if (NoDrop) {
     Drop();
     dropZone = nullptr;

@@ -3,6 +3,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/gameplay/goal.h"
+#include "game/gameplay/goals/recoil.h"
 #include "game/gameplay/goals/zone_scan.h"
 
 namespace Game::Scripts::GameCore {
@@ -36,8 +37,18 @@ class DragGoal : public Component, public SwitchedGoal {
   Callback<Object&, BoxCollider&> OnCord;
 
  protected:
-  // Looks for the item's zone at the point and hands the item over; false when there is none.
+  // Looks for the item's zone at the point and hands the item over; false when there is none. A refusal is
+  // seen: the item glides back, and the scene reacts.
   bool OfferAt(Vec2 worldPoint, ZoneKinds kinds);
+  // For a release while `isCanDrop` is false.
+  void RefuseAt(Vec2 worldPoint);
+  // What Drop does with the item: it glides back to `startPosition`.
+  void GlideBack(Recoil::Place place);
+  // A press on an item that cannot be taken just now. A finished item, or one of a finished level, keeps
+  // still.
+  void Balk();
+
+  Recoil recoil;
 
   EventList onBeginDrag, onDropFailed;
   bool useOffset = false;
@@ -56,6 +67,8 @@ class DragGoal : public Component, public SwitchedGoal {
   // Anything but 0 picks the zone's second text and event list.
   int id = 0;
   Ref<Collider> dropZone;
+  // What the zone did with the item in the release under way.
+  enum class Answer { None, SentBack, Taken } answer = Answer::None;
 };
 
 }  // namespace Game::Scripts::GameCore

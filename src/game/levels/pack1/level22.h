@@ -1,5 +1,5 @@
 // Thieves to find by tapping. Each CatchThief shows the next picture of `tromBiBat`, and the last one wins.
-// Taps speak and give the hint.
+// Taps speak and give the hint. A scene that sets `HasProgress` has the thieves caught counted on screen.
 #pragma once
 
 #include "game/gameplay/base_level.h"
@@ -17,6 +17,7 @@ class Level22 final : public BaseLevel {
  private:
   void OnFirstFrame() override;
   void OnCreate() override { DeactivateOnEnd(clicks); }
+  void ReportCaught();
 
   List<Object> tromBiBat;
   List<Click> clicks;
