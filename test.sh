@@ -24,3 +24,6 @@ scripts/build.sh "$preset"
 ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error --progress
 "${tools[@]}" walk --all
 "${tools[@]}" monkey --seed 1 --seconds 20
+# Seeds that once led play into a fault, kept so that it stays mended.
+"${tools[@]}" monkey --seed 31337 --seconds 60 --only Level52
+"${tools[@]}" monkey --seed 8080 --seconds 400 --only Level53

@@ -17,9 +17,8 @@ void CheckCatalogue() {
     reader.Try(entry, [&] {
       const auto level = ReadAs<Game::Scripts::Data::LevelData>(entry, reader);
       Validation validation(reader, entry);
-      validation.Require(
-          level.Index() >= 0 && level.Index() < count,
-          fmt::format("index {} leaves a gap: they must run from 0 to {}", level.Index(), count - 1));
+      const std::string gap = Game::Scripts::Data::GameLevelData::GapFault(level.Index(), count);
+      validation.Require(gap.empty(), gap);
       validation.Require(taken.insert(level.Index()).second,
                          fmt::format("index {} is there twice", level.Index()));
       validation.Require(level.PrefabData().Build().Find<Game::Scripts::GameCore::BaseLevel>(),

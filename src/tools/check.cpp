@@ -13,6 +13,7 @@
 #include "engine/scene/builder.h"
 #include "engine/scene/content.h"
 #include "engine/scene/template.h"
+#include "game/flow/constants.h"
 #include "game/game_types.h"
 #include "tools/catalogue_check.h"
 #include "tools/content_kind.h"
@@ -39,6 +40,10 @@ class Checker {
     for (const std::string& file : documents)
       Try(file, [&] { NoteUses(*LoadDocument(WithoutExtension(file))); });
     for (const std::string& file : documents) Try(file, [&] { CheckDocument(WithoutExtension(file)); });
+    for (const std::string_view path : Constants::FlowScenes) {
+      const std::string file = fmt::format("scenes/{}.yaml", path.substr(path.rfind('/') + 1));
+      if (!Content::Exists(file)) Add(file + ": the game opens this scene, but there is no such file");
+    }
     return faults_;
   }
 

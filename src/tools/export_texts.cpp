@@ -10,9 +10,8 @@ namespace Tools {
 
 int ExportTexts(CommandLine& line) {
   std::string dataFolder = UserDataFolder("muddles");
-  line.Option("--data-dir", dataFolder, "Where All_Strings.txt and GameDetails.txt are written");
+  line.Folder("--data-dir", dataFolder, "Where All_Strings.txt and GameDetails.txt are written");
   if (!line.Parse()) return 0;
-  if (dataFolder.empty()) throw std::runtime_error("--data-dir must name a folder");
 
   Runtime runtime({.addTypes = Game::AddGameTypes, .platform = {.dataFolder = dataFolder}});
   SceneStack::Current().LoadNow("ExportTexts");

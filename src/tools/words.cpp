@@ -42,11 +42,15 @@ void Remove(LanguageDatabase& db, int index) {
     Log::Warning("One entry is left, so all {} translated words were dropped", wordsBefore);
 }
 
-// Texts go out encrypted, unless they stay on this machine.
-void CheckEndpoint(std::string_view url) {
-  for (const char* start : {"https://", "http://127.0.0.1:", "http://localhost:"}) {
-    if (url.starts_with(start)) return;
-  }
+// Texts go out encrypted, unless they stay on this machine. The host is read as the requests will read it, so
+// that a name in front of an "@" cannot pass for it, nor can the path that is added change it.
+void CheckEndpoint(const std::string& url) {
+  const std::optional<WebAddress> address = ReadWebAddress(url);
+  const std::optional<WebAddress> used = ReadWebAddress(url + std::string(Translate::kPath));
+  const bool readable = address && used && address->scheme == used->scheme && address->host == used->host;
+  const bool onThisMachine =
+      readable && (address->host == "localhost" || address->host == "127.0.0.1" || address->host == "[::1]");
+  if (readable && (address->scheme == "https" || (address->scheme == "http" && onThisMachine))) return;
   throw std::runtime_error("--endpoint must give the https:// address of a translation service");
 }
 
@@ -88,8 +92,8 @@ int TranslateWords(CommandLine& line) {
   line.Flag("--verbose", verbose, "Print every translation");
   DatabaseFile file(line);
   if (!line.Parse()) return 0;
-  CheckEndpoint(endpoint);
   while (endpoint.ends_with('/')) endpoint.pop_back();
+  CheckEndpoint(endpoint);
   Log::SetVerbose(verbose);
   file.Load();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/unicode.h"
 #include "engine/scene/content.h"
+#include "game/flow/constants.h"
 #include "game/localization/language_database.h"
 #include "support/temporary_folder.h"
 
@@ -17,13 +18,17 @@ using testing::StartsWith;
 using Files = decltype(ContentOverlay::files);
 using LanguageTranslator::LanguageDatabase;
 
-// The faults of a content folder that holds these files alone, and an empty word database unless they have
-// one.
-std::vector<std::string> FaultsOf(Files files) {
+// The faults of a content folder that holds these files alone, an empty word database unless they have one,
+// and empty scenes for those of the game's own that they lack and are not `without`.
+std::vector<std::string> FaultsOf(Files files, const std::vector<std::string>& without = {}) {
   const std::string shipped = Content::Folder();
   const TemporaryFolder empty;
   Content::SetFolder(empty.Path());
   files.emplace(LanguageDatabase::kFile, LanguageDatabase().ToJson());
+  for (const std::string_view path : Constants::FlowScenes) {
+    const std::string file = fmt::format("scenes/{}.yaml", path.substr(path.rfind('/') + 1));
+    if (std::ranges::find(without, file) == without.end()) files.emplace(file, "[]");
+  }
   const ContentOverlay content(std::move(files));
   const std::vector<std::string> faults = FindContentFaults();
   Content::SetFolder(shipped);
@@ -44,6 +49,13 @@ TEST(Check, ReportsEveryFaultOnceWithItsPlace) {
   EXPECT_THAT(faults, testing::ElementsAre(StartsWith("art/kit.svg:2: "), StartsWith("config/broken.yaml:"),
                                            StartsWith("levels/01-a/level.yaml:4: "),
                                            StartsWith("scenes/Menu.yaml:2: ")));
+}
+
+TEST(Check, ReportsAMissingSceneOfTheGamesOwn) {
+  EXPECT_THAT(
+      FaultsOf({}, {"scenes/Loading.yaml", "scenes/Gift.yaml"}),
+      testing::ElementsAre("scenes/Loading.yaml: the game opens this scene, but there is no such file",
+                           "scenes/Gift.yaml: the game opens this scene, but there is no such file"));
 }
 
 TEST(Check, ReportsTextsThatAPlayerWouldNotSeeAsMeant) {

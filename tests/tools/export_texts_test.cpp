@@ -9,6 +9,7 @@
 
 using namespace Engine;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 struct TextExport : testing::Test {
@@ -47,5 +48,11 @@ TEST_F(TextExport, AFileThatCannotBeWrittenIsAFailure) {
   WriteFileAtomically(folder / "file", "");
   EXPECT_EQ(ExportTo(folder / "file"), 1);
   EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(folder / "file")));
+  EXPECT_THAT(log.infos, testing::Not(Contains(StartsWith("File saved at: "))));
+}
+
+TEST_F(TextExport, AnEmptyFolderIsRefusedBeforeAnythingIsWritten) {
+  EXPECT_THAT([&] { ExportTo(""); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("an empty text names no folder")));
   EXPECT_THAT(log.infos, testing::Not(Contains(StartsWith("File saved at: "))));
 }

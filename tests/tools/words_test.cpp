@@ -122,7 +122,11 @@ TEST_F(WordTools, RefusesBadArgumentsAndLeavesTheFileAlone) {
   const std::vector<std::string> refused[] = {
       {"remove", "-1"}, {"remove", "2"}, {"remove", "cat"}, {"add"}, {"add", "x", "--to", "Klingon"}};
   for (const auto& arguments : refused) EXPECT_EQ(Words(arguments), 1) << arguments.back();
-  for (const char* url : {"", "http://words.invalid"}) EXPECT_EQ(Translate(url), 1);
+  for (const char* url :
+       {"", "http://words.invalid", "http://localhost:@127.0.0.2:18600", "http://127.0.0.1:1@words.invalid",
+        "http://localhost.words.invalid:80", "ftp://localhost:21", "https://", "words.invalid"}) {
+    EXPECT_EQ(Translate(url), 1) << url;
+  }
   EXPECT_THAT(log.errors, ElementsAre());
   EXPECT_EQ(ReadFile(file), before);
 }

@@ -54,6 +54,14 @@ void CommandLine::Option(const std::string& name, Vec2& pixels, const std::strin
   app_->add_option_function<std::string>(name, take, help)->type_name("WxH");
 }
 
+void CommandLine::Folder(const std::string& name, std::string& folder, const std::string& help) {
+  const auto take = [name, &folder](const std::string& text) {
+    if (text.empty()) throw CLI::ValidationError(name, "an empty text names no folder");
+    folder = text;
+  };
+  app_->add_option_function<std::string>(name, take, help)->type_name("FOLDER")->default_str(folder);
+}
+
 void CommandLine::Flag(const std::string& name, bool& value, const std::string& help) {
   app_->add_flag(name, value, help);
 }

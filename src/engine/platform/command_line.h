@@ -27,6 +27,8 @@ class CommandLine {
   void Option(const std::string& name, double& value, const std::string& help);
   // Written as WxH.
   void Option(const std::string& name, Vec2& pixels, const std::string& help);
+  // A folder to write in: an empty text is refused, since it would put files at the root of the file system.
+  void Folder(const std::string& name, std::string& folder, const std::string& help);
   void Flag(const std::string& name, bool& value, const std::string& help);
 
   // False if it has answered --help, and there is nothing more to do. Throws for a bad option.

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -46,21 +48,35 @@ void WriteDurably(const std::string& path, std::string_view bytes, const std::st
   if (fsync(file) != 0) Fail(failure);
 }
 
-}  // namespace
-
-std::string ReadFile(const std::string& path) {
-  const std::string failure = "cannot read " + path;
-  const Descriptor file(path, O_RDONLY, failure);
+std::string ReadAll(int file, size_t mostBytes, const std::string& failure) {
   std::string bytes;
   char block[16384];
-  while (const ssize_t count = read(file, block, sizeof block)) {
+  while (const ssize_t count = read(file, block, std::min(sizeof block, mostBytes - bytes.size() + 1))) {
     if (count > 0) {
       bytes.append(block, count);
+      if (bytes.size() > mostBytes) throw std::runtime_error(fmt::format("longer than {} bytes", mostBytes));
     } else if (errno != EINTR) {
       Fail(failure);
     }
   }
   return bytes;
+}
+
+}  // namespace
+
+std::string ReadFile(const std::string& path) {
+  const std::string failure = "cannot read " + path;
+  return ReadAll(Descriptor(path, O_RDONLY, failure), std::string().max_size() - 1, failure);
+}
+
+std::string ReadRegularFile(const std::string& path, size_t mostBytes) {
+  const std::string failure = "cannot read " + path;
+  // Without blocking, so that opening a pipe does not wait for a writer.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY, failure);
+  struct stat status {};
+  if (fstat(file, &status) != 0) Fail(failure);
+  if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
+  return ReadAll(file, mostBytes, failure);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {

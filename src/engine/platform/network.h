@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,14 @@ class SimulatedNetwork : public Network {
 
 // Makes any text fit to be one value of a query.
 std::string EscapeForUrl(std::string_view text);
+
+// A web address as the machine's network reads it: the scheme and host in lower case, and the host of an IPv6
+// address in brackets.
+struct WebAddress {
+  std::string scheme, host;
+};
+// Nothing for one that it cannot read or that names no host.
+std::optional<WebAddress> ReadWebAddress(const std::string& url);
 
 // The machine's own network. Certificates are checked.
 std::unique_ptr<Network> OpenSystemNetwork();

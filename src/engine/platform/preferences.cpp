@@ -1,14 +1,19 @@
 #include "engine/platform/preferences.h"
 
+#include <fmt/format.h>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 
 namespace Engine {
 namespace {
+
+// A save of every level and setting is well under a kilobyte.
+constexpr size_t kMostBytes = 1 << 20;
 
 bool Exists(const std::string& path) {
   std::error_code ignored;
@@ -25,18 +30,23 @@ bool FitsInt(const nlohmann::json& value) {
 
 Preferences::Preferences(std::string file) : file_(std::move(file)) {
   if (!Exists(file_)) return;
+  std::string bytes;
+  std::vector<std::string> dropped;
   try {
-    entries_ = Parse(ReadFile(file_));
+    bytes = ReadRegularFile(file_, kMostBytes);
+    entries_ = Parse(bytes, dropped);
   } catch (const std::runtime_error& error) {
     MoveFileAside(error.what());
+    return;
   }
+  if (!dropped.empty()) KeepCopyAside(bytes, dropped);
 }
 
 Preferences::~Preferences() {
   if (changed_ || lastSaveFailed_) Save();
 }
 
-Preferences::Entries Preferences::Parse(const std::string& text) {
+Preferences::Entries Preferences::Parse(const std::string& text, std::vector<std::string>& dropped) {
   const auto object = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!object.is_object()) throw std::runtime_error("not a JSON object");
   Entries entries;
@@ -46,15 +56,38 @@ Preferences::Entries Preferences::Parse(const std::string& text) {
     } else if (FitsInt(value)) {
       entries[key] = value.get<int>();
     } else {
-      throw std::runtime_error(fmt::format("\"{}\" is neither a whole number nor a text", key));
+      dropped.push_back(key);
     }
   }
   return entries;
 }
 
-void Preferences::MoveFileAside(std::string_view reason) {
+std::string Preferences::AsideName() const {
   std::string aside = file_ + ".unreadable";
   for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.unreadable-{}", file_, copy);
+  return aside;
+}
+
+void Preferences::KeepCopyAside(const std::string& bytes, const std::vector<std::string>& dropped) {
+  const bool one = dropped.size() == 1;
+  const std::string fault = fmt::format("\"{}\" {} neither a whole number nor a text",
+                                        fmt::join(dropped, "\", \""), one ? "is" : "are");
+  const std::string aside = AsideName();
+  try {
+    WriteFileAtomically(aside, bytes);
+  } catch (const std::system_error& error) {
+    Log::Warning("{}: {}, and the file cannot be copied aside ({}); progress will not be saved", file_, fault,
+                 error.what());
+    file_.clear();
+    return;
+  }
+  Log::Warning("{}: {} and {} left out; the file is kept as {}", file_, fault, one ? "is" : "are", aside);
+  // Written again without them, so that the next start finds the file clean.
+  changed_ = true;
+}
+
+void Preferences::MoveFileAside(std::string_view reason) {
+  const std::string aside = AsideName();
   std::error_code error;
   std::filesystem::rename(file_, aside, error);
   if (error) {

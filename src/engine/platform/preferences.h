@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -12,7 +13,9 @@ class Preferences {
  public:
   // In memory only.
   Preferences() = default;
-  // Backed by `file`, which need not exist. One that cannot be read is moved aside with a warning.
+  // Backed by `file`, which need not exist. One that is not a JSON object in a regular file of modest size is
+  // moved aside with a warning. In one that is, a value that is neither a whole number nor a text is left out
+  // with a warning, and the file is copied aside as it was.
   explicit Preferences(std::string file);
   ~Preferences();
   Preferences(const Preferences&) = delete;
@@ -33,10 +36,13 @@ class Preferences {
   using Entry = std::variant<int, std::string>;
   using Entries = std::map<std::string, Entry, std::less<>>;
 
-  static Entries Parse(const std::string& text);
+  // Gives the keys of the values that it leaves out in `dropped`.
+  static Entries Parse(const std::string& text, std::vector<std::string>& dropped);
   template <class T>
   const T* Find(std::string_view key) const;
   void Set(std::string_view key, Entry value);
+  std::string AsideName() const;
+  void KeepCopyAside(const std::string& bytes, const std::vector<std::string>& dropped);
   void MoveFileAside(std::string_view reason);
   void Save();
 

@@ -44,6 +44,11 @@ struct Curl {
   decltype(&curl_multi_poll) multiPoll;
   decltype(&curl_multi_wakeup) multiWakeup;
   decltype(&curl_multi_cleanup) multiCleanup;
+  decltype(&curl_url) url;
+  decltype(&curl_url_set) urlSet;
+  decltype(&curl_url_get) urlGet;
+  decltype(&curl_url_cleanup) urlCleanup;
+  decltype(&curl_free) free;
 
   // Null, with the reason in `why`, where the library or one of its functions is missing. It stays open
   // until the program ends, as curl keeps threads and handlers of its own.
@@ -76,6 +81,11 @@ struct Curl {
       find(found.multiPoll, "curl_multi_poll");
       find(found.multiWakeup, "curl_multi_wakeup");
       find(found.multiCleanup, "curl_multi_cleanup");
+      find(found.url, "curl_url");
+      find(found.urlSet, "curl_url_set");
+      find(found.urlGet, "curl_url_get");
+      find(found.urlCleanup, "curl_url_cleanup");
+      find(found.free, "curl_free");
       if (!complete) return std::nullopt;
       found.globalInit(CURL_GLOBAL_DEFAULT);
       return found;
@@ -247,6 +257,24 @@ std::string EscapeForUrl(std::string_view text) {
     }
   }
   return escaped;
+}
+
+std::optional<WebAddress> ReadWebAddress(const std::string& url) {
+  std::string why;
+  const Curl* curl = Curl::Open(why);
+  if (!curl) throw std::runtime_error("no web library: " + why);
+  const std::unique_ptr<CURLU, decltype(curl->urlCleanup)> parsed(curl->url(), curl->urlCleanup);
+  if (!parsed || curl->urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  const auto part = [&](CURLUPart which) -> std::optional<std::string> {
+    char* text = nullptr;
+    if (curl->urlGet(parsed.get(), which, &text, 0) != CURLUE_OK || !text) return std::nullopt;
+    std::string copy = text;
+    curl->free(text);
+    return copy;
+  };
+  const std::optional<std::string> scheme = part(CURLUPART_SCHEME), host = part(CURLUPART_HOST);
+  if (!scheme || !host || host->empty()) return std::nullopt;
+  return WebAddress{*scheme, *host};
 }
 
 std::unique_ptr<Network> OpenSystemNetwork() { return std::make_unique<SystemNetwork>(); }

@@ -11,8 +11,14 @@ SceneStack& SceneStack::Current() { return RunLocal<SceneStack>(); }
 Scene& SceneStack::Load(std::string path, Callback<Scene&> onLoaded) {
   Scene& scene = World::Current().OpenScene(std::move(path));
   requests_.push_back([this, scene = Ref<Scene>(scene), onLoaded] {
-    Fill(*scene);
-    onLoaded(*scene);
+    Scene& loading = *scene;
+    try {
+      Fill(loading);
+    } catch (const std::exception&) {
+      failure_ = std::current_exception();
+      return;
+    }
+    onLoaded(loading);
   });
   return scene;
 }
@@ -52,7 +58,10 @@ void SceneStack::Fill(Scene& scene) {
 }
 
 bool SceneStack::CarryOutRequests() {
-  for (const auto& request : std::exchange(requests_, {})) Guarded(request);
+  for (const auto& request : std::exchange(requests_, {})) {
+    Guarded(request);
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  }
   return std::exchange(closed_, false);
 }
 

@@ -2,6 +2,7 @@
 // next frame; World tells which scenes are open and which is active.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ class SceneStack {
   static SceneStack& Current();
 
   // The scene takes its place among the open ones at once, empty until it is loaded. The last piece of `path`
-  // names its file in content/scenes. If that fails the error is logged, the scene goes, and `onLoaded` does
-  // not run.
+  // names its file in content/scenes. If it cannot be built the scene goes, and its ContentError escapes from
+  // the frame that was to load it: a program whose own scene is broken has nothing left to show.
   Scene& Load(std::string path, Callback<Scene&> onLoaded = nullptr);
   void Unload(Scene& scene, Callback<> onUnloaded = nullptr);
   // Loads inside the call, and throws a ContentError on failure: for the first scene of a run.
@@ -25,13 +26,14 @@ class SceneStack {
   Callback<Scene&> OnSceneLoaded;
   Callback<const std::string&> OnSceneUnloaded;  // with the scene's name
 
-  // Returns whether a scene was closed.
+  // Returns whether a scene was closed. Throws the fault of a scene that cannot be built.
   bool CarryOutRequests();
 
  private:
   void Fill(Scene& scene);
 
   std::vector<std::function<void()>> requests_;
+  std::exception_ptr failure_;  // of the load that is being carried out
   bool closed_ = false;
 };
 

@@ -10,8 +10,25 @@
 
 namespace Engine {
 
+namespace {
+
+// A fault that several readings met, such as that of an art sheet that many pictures come from, is told once.
+std::vector<std::string> Distinct(std::vector<std::string> faults) {
+  std::vector<std::string> distinct;
+  for (std::string& fault : faults) {
+    if (std::find(distinct.begin(), distinct.end(), fault) == distinct.end())
+      distinct.push_back(std::move(fault));
+  }
+  return distinct;
+}
+
+}  // namespace
+
 ContentError::ContentError(std::vector<std::string> allFaults)
-    : std::runtime_error(fmt::format("{}", fmt::join(allFaults, "\n"))), faults(std::move(allFaults)) {}
+    : ContentError(Distinct(std::move(allFaults)), 0) {}
+
+ContentError::ContentError(std::vector<std::string> distinct, int)
+    : std::runtime_error(fmt::format("{}", fmt::join(distinct, "\n"))), faults(std::move(distinct)) {}
 
 ContentError::ContentError(const Value& where, std::string_view message)
     : ContentError(std::vector{fmt::format("{}:{}: {}", where.file, where.line, message)}) {}

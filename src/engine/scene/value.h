@@ -52,12 +52,15 @@ struct Value {
   [[noreturn]] void Fail(std::string_view message) const;
 };
 
-// One fault or more in content, each a line of the form "file:line: what".
+// One fault or more in content, each a line of the form "file:line: what", and each once.
 struct ContentError : std::runtime_error {
   explicit ContentError(std::vector<std::string> faults);
   ContentError(const Value& where, std::string_view message);
 
   std::vector<std::string> faults;
+
+ private:
+  ContentError(std::vector<std::string> distinct, int);
 };
 
 // Reads the YAML file `name` (no extension). The result is kept until a scene is unloaded.

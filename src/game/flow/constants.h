@@ -1,6 +1,8 @@
 // The paths of the game's scenes, and the names under which they find what they share.
 #pragma once
 
+#include <array>
+
 struct Constants {
   static constexpr const char* EntryScene = "_Game/Scenes/Entry";
   static constexpr const char* LoadingScene = "_Game/Scenes/Loading";
@@ -9,6 +11,9 @@ struct Constants {
   static constexpr const char* NotConnectScene = "_Game/Scenes/NotConnectWifi";
   static constexpr const char* GiftScene = "_Game/Scenes/Gift";
   static constexpr const char* UnlockAll = "_Game/Scenes/UnlockAll";
+  // Every scene above: the game cannot go on without any of them.
+  static constexpr std::array<const char*, 7> FlowScenes = {
+      EntryScene, LoadingScene, MainScene, GameScene, NotConnectScene, GiftScene, UnlockAll};
 
   // The tag of the parameter bag's object, and the bag's key for the catalogue index of the level to play.
   static constexpr const char* ParamsTag = "Params";

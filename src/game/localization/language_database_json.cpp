@@ -1,4 +1,7 @@
 // The word database's file. A word is {"word": key, "English": text, "Chinese": text, ...}.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "game/localization/language_database.h"
@@ -9,12 +12,41 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Word ReadWord(const Json& entry) {
-  Word word{entry.at("word").get<std::string>()};
+  if (!entry.contains("word") || !entry["word"].is_string())
+    throw std::runtime_error("it has no \"word\" text");
+  Word word{entry["word"].get<std::string>()};
   word.wordTranslation.reserve(entry.size() - 1);
   for (const auto& [name, meaning] : entry.items()) {
-    if (name != "word") word.wordTranslation.push_back({LanguageNamed(name), meaning.get<std::string>()});
+    if (name == "word") continue;
+    if (!meaning.is_string()) {
+      throw std::runtime_error(
+          fmt::format("'{}' has a {} for {}, not a text", word.word, meaning.type_name(), name));
+    }
+    word.wordTranslation.push_back({LanguageNamed(name), meaning.get<std::string>()});
   }
   return word;
+}
+
+// The line on which the entry numbered `index` of the list of words opens, counted as a reader of the file
+// would count it.
+int LineOfWord(std::string_view text, size_t index) {
+  size_t at = text.find("\"database\"");
+  int depth = 0;
+  size_t opened = 0;
+  for (bool inText = false, escaped = false; at < text.size(); ++at) {
+    const char c = text[at];
+    if (inText) {
+      inText = escaped || c != '"';
+      escaped = !escaped && c == '\\';
+    } else if (c == '"') {
+      inText = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth == 2 && c == '{' && opened++ == index) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(at, text.size()), '\n'));
 }
 
 Json WriteWord(const Word& word) {
@@ -34,8 +66,14 @@ LanguageDatabase LanguageDatabase::FromJson(std::string_view text) {
   const Json rest = Json::parse(text, [&](int depth, Json::parse_event_t event, const Json& parsed) {
     if (depth == 1 && event == Json::parse_event_t::key) inWords = parsed == "database";
     const bool isWord = inWords && depth == 2 && event == Json::parse_event_t::object_end;
-    if (isWord) result.database.push_back(ReadWord(parsed));
-    return !isWord;
+    if (!isWord) return true;
+    try {
+      result.database.push_back(ReadWord(parsed));
+    } catch (const std::exception& error) {
+      throw std::runtime_error(fmt::format("line {}, word {}: {}", LineOfWord(text, result.database.size()),
+                                           result.database.size() + 1, error.what()));
+    }
+    return false;
   });
   if (!rest.contains("data") || !rest.contains("database")) Log::Info("data is Null");
   if (rest.value("database", Json::array()) != Json::array())

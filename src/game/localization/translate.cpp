@@ -48,7 +48,7 @@ Routine Translate::Process(LanguageCodes sourceLang, std::vector<LanguageCodes> 
   std::vector<std::string> translations;
   for (const LanguageCodes target : targetLang) {
     const std::shared_ptr<const WebRequest> request = Platform::Current().network->Get(
-        fmt::format("{}/translate_a/single?client=gtx&sl={}&tl={}&dt=t&q={}", endpoint, NameOf(sourceLang),
+        fmt::format("{}{}?client=gtx&sl={}&tl={}&dt=t&q={}", endpoint, kPath, NameOf(sourceLang),
                     Hyphenated(target), EscapeForUrl(sourceText)),
         timeLimit);
     isBusy_ = true;

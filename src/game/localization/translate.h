@@ -27,6 +27,9 @@ class Translate : public Component {
   // Nothing to do: a failed request already ends the run.
   void InternetNotWorking() {}
 
+  // Of every request, after the endpoint.
+  static constexpr std::string_view kPath = "/translate_a/single";
+
   // Set these two before a run.
   std::shared_ptr<LanguageDatabase> db;
   std::string endpoint;                         // scheme and host, without a slash at the end

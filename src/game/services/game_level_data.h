@@ -39,6 +39,9 @@ class GameLevelData {
   int GetLevelCount() const { return static_cast<int>(levelDatas.size()); }
   // Null, with an error in the log, when no entry has that index.
   const LevelData* GetLevelByIndex(int levelIndex) const;
+  // Why an entry's index is outside 0 to count - 1; empty when it is inside. A file with such an entry is
+  // refused, since the menu and the game screen look up every index in that range.
+  static std::string GapFault(int index, int count);
 
  private:
   friend struct Engine::Codec<GameLevelData>;

@@ -10,8 +10,11 @@
 namespace Game::Scripts::Services {
 namespace {
 
+// A count stored below 0, which the game never writes, counts as 0.
+int CountOf(std::string_view key) { return std::max(0, Prefs().GetInt(key)); }
+
 void AddToCount(std::string_view key, int amount) {
-  const int64_t sum = int64_t{Prefs().GetInt(key)} + amount;
+  const int64_t sum = int64_t{CountOf(key)} + amount;
   Prefs().SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
@@ -59,18 +62,21 @@ void PlayerService::UnlockAllLevelBtn() {
 
 bool PlayerService::IsUnlockAllLevel() const { return Prefs().GetInt(UnLockAllLevelKey) == 1; }
 
-int PlayerService::GetCountVideoUnlockAllLevel() const { return Prefs().GetInt(CountVideoAllLevelKey); }
+int PlayerService::GetCountVideoUnlockAllLevel() const { return CountOf(CountVideoAllLevelKey); }
 
 void PlayerService::IncreaseVideoUnlockAllLevel() { AddToCount(CountVideoAllLevelKey, 1); }
 
-int PlayerService::GetHint() const { return Prefs().GetInt(HintKey); }
+int PlayerService::GetHint() const { return CountOf(HintKey); }
 
 void PlayerService::UpdateHint(int hint) { AddToCount(HintKey, hint); }
 
 double PlayerService::GetDay() const {
   const Calendar& calendar = *Platform::Current().calendar;
   const std::optional<Date> claimed = ParseDay(Prefs().GetString(DateTimeKey), calendar.Separators());
-  return claimed ? calendar.Today().DaysSince1970() - claimed->DaysSince1970() : 1;
+  const double days = claimed ? calendar.Today().DaysSince1970() - claimed->DaysSince1970() : 1;
+  // A claim day still to come was stored under a clock set forward and then back: waiting for it could take
+  // years, so the gift is due.
+  return days < 0 ? 1 : days;
 }
 
 void PlayerService::SaveDay() {

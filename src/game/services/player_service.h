@@ -34,7 +34,8 @@ class PlayerService : public Corvel::Utils::ManualSingletonMono<PlayerService> {
   // Adds `hint`, which may be negative; the count stops at 0.
   void UpdateHint(int hint);
 
-  // Calendar days since the daily gift was claimed: 1 if it never was, negative if the clock was set back.
+  // Calendar days since the daily gift was claimed: 1 if it never was, or if the claim day is still to come
+  // because the clock was set back.
   double GetDay() const;
   void SaveDay();
 

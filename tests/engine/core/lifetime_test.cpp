@@ -65,15 +65,29 @@ TEST_F(Lifetime, ScenesComeAndGoBetweenFramesAndKeptObjectsSurviveThem) {
   kept->KeepAcrossScenes();
   stage.content.files["scenes/Next.yaml"] = "- {name: New}";
   SceneStack::Current().Load("Any/Next", Unowned([](Scene& scene) { Trace::Add(scene.Name()); }));
-  SceneStack::Current().Load("Any/Missing", Unowned([](Scene& scene) { Trace::Add(scene.Name()); }));
   SceneStack::Current().Unload(old, Unowned([] { Trace::Add("unloaded"); }));
   EXPECT_FALSE(FindObject("New"));
 
   stage.Step();
   EXPECT_THAT(Trace::Take(), ElementsAre("Next", "unloaded"));
-  EXPECT_THAT(stage.TakeErrors(), ElementsAre(HasSubstr("Missing.yaml")));
   EXPECT_EQ(World::Current().Scenes().size(), 1u);
   EXPECT_TRUE(kept && !gone && FindObject("New"));
+}
+
+TEST_F(Lifetime, ASceneThatCannotBeBuiltEndsTheFrameWithItsFault) {
+  stage.content.files["scenes/Broken.yaml"] = "- {name: New";
+  for (const char* path : {"Any/Missing", "Any/Broken"}) {
+    SceneStack::Current().Load(path, Unowned([](Scene& scene) { Trace::Add(scene.Name()); }));
+    try {
+      stage.Step();
+      ADD_FAILURE() << path << " was taken";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(std::string(path).substr(4) + ".yaml")) << path;
+    }
+    EXPECT_THAT(World::Current().Scenes(), IsEmpty());
+  }
+  EXPECT_THAT(Trace::Take(), IsEmpty());
+  stage.Step();
 }
 
 TEST_F(Lifetime, ThePoolReusesADespawnedCopyWithoutCreatingItAgain) {

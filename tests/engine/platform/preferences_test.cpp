@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -71,26 +74,80 @@ TEST_F(PreferencesTest, OnlyAChangeIsWritten) {
   EXPECT_THAT(folder.Names(), IsEmpty());
 }
 
+// What lies at a path, as a kept copy is compared: the bytes of a file, or the kind of anything else.
+std::string Describe(const std::string& path) {
+  const auto status = std::filesystem::symlink_status(path);
+  if (is_symlink(status)) return "link to " + std::filesystem::read_symlink(path).string();
+  if (is_fifo(status)) return "pipe";
+  if (is_directory(status)) return "folder";
+  return ReadFile(path);
+}
+
 TEST_F(PreferencesTest, EveryUnreadableFileIsKeptWithOneWarning) {
-  const std::vector<std::string> damaged = {"",
-                                            R"({"a": 1, "b)",
-                                            "[1]",
-                                            R"({"a": 1, "b": {}})",
-                                            R"({"a": 1, "b": 1.5})",
-                                            R"({"a": 1, "b": 4294967296})"};
-  for (const std::string& bytes : damaged) {
-    WriteFileAtomically(file, bytes);
+  // Each is made at the path, and should be found aside as described.
+  const auto bytes = [&](const std::string& bytes) {
+    return std::pair{std::function([this, bytes] { WriteFileAtomically(file, bytes); }), bytes};
+  };
+  const std::pair<std::function<void()>, std::string> damaged[] = {
+      bytes(""),
+      bytes(R"({"a": 1, "b)"),
+      bytes("[1]"),
+      bytes(std::string("{\"a\"\0: 1}", 9)),
+      bytes(R"({"a": 1, "b": "\xff"})"),
+      bytes(R"({"a": 1, "b": ")" + std::string(2 << 20, 'x') + "\"}"),
+      {[this] { std::filesystem::create_symlink("/dev/zero", file); }, "link to /dev/zero"},
+      {[this] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "pipe"},
+      {[this] { std::filesystem::create_directory(file); }, "folder"},
+      {[this] { std::filesystem::create_symlink(folder / "gone", file); }, "link to " + folder / "gone"}};
+  for (const auto& [make, kept] : damaged) {
+    std::filesystem::remove(file);
+    make();
     Preferences preferences(file);
-    EXPECT_FALSE(preferences.Has("a")) << bytes;
+    EXPECT_FALSE(preferences.Has("a")) << kept.substr(0, 40);
     preferences.SetInt("fresh", 1);
   }
-  EXPECT_THAT(log.warnings, SizeIs(damaged.size()));
-  std::vector<std::string> kept;
-  for (const std::string& name : folder.Names()) {
-    if (name != "prefs.json") kept.push_back(ReadFile(folder / name));
+  EXPECT_THAT(log.warnings, SizeIs(std::size(damaged)));
+  for (size_t copy = 0; copy < std::size(damaged); ++copy) {
+    const std::string aside =
+        copy == 0 ? file + ".unreadable" : fmt::format("{}.unreadable-{}", file, copy + 1);
+    EXPECT_EQ(Describe(aside), damaged[copy].second) << aside;
   }
-  EXPECT_EQ(kept, damaged);
   EXPECT_EQ(Preferences(file).GetInt("fresh"), 1);
+}
+
+TEST_F(PreferencesTest, AValueOfTheWrongKindIsLeftOutAndTheRestKept) {
+  const std::map<std::string, std::string> usual = {
+      {"lat", R"("True~True~True")"}, {"hnt", "2"}, {"Language", "2"}, {"cva", "1"}};
+  const std::pair<std::string, std::string> wrong[] = {{"hnt", "2.5"},         {"hnt", "true"},
+                                                       {"hnt", "null"},        {"hnt", "[1]"},
+                                                       {"hnt", R"({"a":1})"},  {"hnt", "2147483648"},
+                                                       {"hnt", "-2147483649"}, {"hnt", "1e308"},
+                                                       {"hnt", "4294967296"},  {"hnt", std::string(100, '9')},
+                                                       {"lat", R"(["True"])"}, {"lat", "null"},
+                                                       {"cva", "{}"}};
+  for (const auto& [key, value] : wrong) {
+    const TemporaryFolder place;
+    const std::string path = place / "prefs.json";
+    std::string bytes = "{";
+    for (const auto& [name, usualValue] : usual) {
+      bytes +=
+          fmt::format("{}\"{}\": {}", bytes.size() > 1 ? ", " : "", name, name == key ? value : usualValue);
+    }
+    WriteFileAtomically(path, bytes + "}");
+    log.warnings.clear();
+    {
+      const Preferences read(path);
+      EXPECT_FALSE(read.Has(key)) << value;
+      for (const auto& [name, usualValue] : usual) EXPECT_EQ(read.Has(name), name != key) << name;
+      EXPECT_EQ(read.GetInt("Language"), 2);
+      ASSERT_THAT(log.warnings, ElementsAre(testing::HasSubstr(fmt::format("\"{}\" is neither", key))));
+    }
+    EXPECT_EQ(ReadFile(path + ".unreadable"), bytes + "}") << value;
+    const Preferences again(path);
+    EXPECT_FALSE(again.Has(key));
+    EXPECT_EQ(again.GetString("lat", "none"), key == "lat" ? "none" : "True~True~True");
+    EXPECT_THAT(log.warnings, SizeIs(1)) << "the file is written again without " << key;
+  }
 }
 
 TEST_F(PreferencesTest, AFullDiskGivesOneErrorKeepsTheOldFileAndIsTriedAgain) {

@@ -298,5 +298,22 @@ TEST_F(DragTest, AnInterfaceItemLeavesItsTrayOnlyWhileItIsDragged) {
   EXPECT_TRUE(stage.Get<DragAndDropUI>("Yam").IsComplete);
 }
 
+// A replay builds the level while the screen that played it before, with its own holder, is still open.
+TEST_F(DragTest, AnInterfaceItemHangsBelowTheHolderOfItsOwnLevel) {
+  Scene& closing = stage.Load("- {canvas: screen, children: [{name: Holder, rect: fill}]}");
+  Load(R"(
+- canvas: screen
+  children:
+  - {name: Yam, rect: [150, 150], box: FF0000, DragAndDropUI: {dropZoneName: pot}}
+  - {name: Holder, rect: fill})");
+  World::Current().CloseScene(closing);
+  stage.Step();
+  hand.Press("Yam");
+  hand.MoveTo({3, 0}, 3);
+  EXPECT_EQ(stage["Yam"].Parent(), &stage["Holder"]);
+  EXPECT_TRUE(IsAt("Yam", {3, 0}));
+  hand.Release();
+}
+
 }  // namespace
 }  // namespace Testing

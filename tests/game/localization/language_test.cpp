@@ -68,12 +68,20 @@ TEST_F(LanguageTest, AStoredNumberThatIsNoLanguageGivesTheKeys) {
 }
 
 TEST_F(LanguageTest, WithoutAUsableDatabaseThereIsOneErrorAndTheKeys) {
-  for (const std::string& file : {std::string(), FileOf("7"), FileOf(R"({"word": "play", "Elvish": "?"})")}) {
+  // Each with what its one error says.
+  const std::pair<std::string, std::string> damaged[] = {
+      {std::string(), "LanguageDB/LanguageDatabase.json"},
+      {FileOf("7"), "LanguageDB/LanguageDatabase.json"},
+      {FileOf(R"({"word": "play", "Elvish": "?"})"), "word 1: unknown language 'Elvish'"},
+      {FileOf("{\"word\": \"home\"},\n{\"word\": \"play\", \"French\": 7}"),
+       "line 2, word 2: 'play' has a number for French, not a text"},
+      {FileOf("\n\n{\"word\": 7}"), "line 3, word 1: it has no \"word\" text"}};
+  for (const auto& [file, error] : damaged) {
     content.files.begin()->second = file;
     Testing::ServicesStage stage;
     EXPECT_EQ(Manager().GetMeaning("Play"), "play");
     EXPECT_EQ(Manager().GetMeaning("Home"), "home");
-    EXPECT_THAT(stage.TakeErrors(), testing::SizeIs(1)) << file;
+    EXPECT_THAT(stage.TakeErrors(), testing::ElementsAre(testing::HasSubstr(error))) << file;
   }
 }
 

@@ -76,6 +76,15 @@ TEST(PlayerService, HintsNeitherGoNegativeNorWrap) {
   Prefs().SetInt("hnt", INT_MAX);
   Player().UpdateHint(2);
   EXPECT_EQ(Player().GetHint(), INT_MAX);
+
+  Prefs().SetInt("hnt", -5);
+  Prefs().SetInt("cva", INT_MIN);
+  EXPECT_EQ(Player().GetHint(), 0);
+  EXPECT_EQ(Player().GetCountVideoUnlockAllLevel(), 0);
+  Player().UpdateHint(2);
+  Player().IncreaseVideoUnlockAllLevel();
+  EXPECT_EQ(Player().GetHint(), 2);
+  EXPECT_EQ(Player().GetCountVideoUnlockAllLevel(), 1);
 }
 
 TEST(PlayerService, TheGiftFollowsLocalCalendarDays) {
@@ -94,7 +103,7 @@ TEST(PlayerService, TheGiftFollowsLocalCalendarDays) {
   calendar.SetLocalTime({2026, 3, 30});
   EXPECT_EQ(Player().GetDay(), 365);
   calendar.SetLocalTime({2025, 3, 28});
-  EXPECT_EQ(Player().GetDay(), -2);
+  EXPECT_EQ(Player().GetDay(), 1) << "a claim day still to come is due";
 
   calendar.separators = {'.', ':'};
   Player().SaveDay();
@@ -102,10 +111,12 @@ TEST(PlayerService, TheGiftFollowsLocalCalendarDays) {
   EXPECT_EQ(Player().GetDay(), 0);
 }
 
-TEST(PlayerService, AClaimDayThatDoesNotParseCountsAsAbsent) {
+TEST(PlayerService, AClaimDayThatDoesNotParseOrIsStillToComeCountsAsDue) {
   ServicesStage stage;
-  for (const char* text : {"", "soon", "31/02/2025 00:00:00", "01/13/2025 00:00:00", "1/2/2025 00:00:00",
-                           "01.02.2025 00:00:00", "01/02/2025 24:00:00", "01/02/2025 00:00:00 "}) {
+  stage.calendar->SetLocalTime({2025, 3, 7});
+  for (const char* text :
+       {"", "soon", "31/02/2025 00:00:00", "01/13/2025 00:00:00", "1/2/2025 00:00:00", "01.02.2025 00:00:00",
+        "01/02/2025 24:00:00", "01/02/2025 00:00:00 ", "08/03/2025 00:00:00", "01/01/9999 00:00:00"}) {
     Prefs().SetString("dt", text);
     EXPECT_EQ(Player().GetDay(), 1) << text;
   }

@@ -23,6 +23,24 @@ TEST(LevelCatalogue, FindsEntriesByIndexWithoutReadingTheirTemplates) {
   EXPECT_THAT(stage.TakeErrors(), testing::ElementsAre("LEVEL: 2 Not Found"));
 }
 
+TEST(LevelCatalogue, RefusesAnIndexThatLeavesAGapWithItsLine) {
+  const ContentOverlay files({{"levels/empty.yaml", std::string("{name: Empty}")}});
+  for (const char* index : {"2", "-1"}) {
+    try {
+      Testing::ServicesStage stage({}, {},
+                                   fmt::format(R"(
+- {{index: 0, prefabData: levels/empty}}
+- {{index: {}, prefabData: levels/empty}})",
+                                               index));
+      ADD_FAILURE() << index << " was taken";
+    } catch (const ContentError& error) {
+      EXPECT_THAT(error.faults,
+                  testing::ElementsAre(fmt::format(
+                      "config/levels.yaml:3: index {} leaves a gap: they must run from 0 to 1", index)));
+    }
+  }
+}
+
 TEST(DisplayService, FollowsTheNetworkFrameByFrame) {
   Testing::ServicesStage stage;
   for (const auto reach : {Reachability::None, Reachability::Carrier, Reachability::LocalNetwork}) {

@@ -12,6 +12,18 @@ namespace {
 
 constexpr std::string_view kHolderName = "Holder";
 
+// The holder of the item's own level comes first: while a level is replayed, the screen that is closing holds
+// a holder of the same name, which goes with it.
+Object* FindHolder(const Object& item) {
+  const Object* top = &item;
+  while (top->Parent()) top = top->Parent();
+  Object* found = nullptr;
+  top->Visit([&](Object& object) {
+    if (!found && object.IsShown() && object.name == kHolderName) found = &object;
+  });
+  return found ? found : FindObject(kHolderName);
+}
+
 }  // namespace
 
 void DragAndDropUI::Describe(Schema<DragAndDropUI>& schema) {
@@ -26,7 +38,7 @@ void DragAndDropUI::OnValidate(Validation& validation) const {
 
 void DragAndDropUI::OnCreate() {
   parent = GetObject().Parent();
-  holder = FindObject(kHolderName);
+  holder = FindHolder(GetObject());
   if (!holder) Log::Error("{} needs a shown object named {}", GetObject().name, kHolderName);
 }
 
