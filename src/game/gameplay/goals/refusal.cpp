@@ -10,6 +10,7 @@
 #include "game/gameplay/base_level.h"
 #include "game/gameplay/goals/drop_area.h"
 #include "game/gameplay/goals/drop_area_change_skin.h"
+#include "game/gameplay/goals/wipe_action.h"
 
 namespace Game::Scripts::GameCore {
 namespace {
@@ -101,6 +102,11 @@ const std::string* LineAbout(const Object& item, const Sight& sight) {
   return nullptr;
 }
 
+bool IsRubbedWith(const Object& item) {
+  return std::ranges::any_of(ScopeOf(item).FindAllBelow<WipeAction>(),
+                             [&item](const WipeAction* goal) { return goal->objectWipe == item.tag; });
+}
+
 // A zone that has taken its item and gone is not closed but done.
 template <class Zone>
 bool IsClosed(const Zone& zone, Vec2 point) {
@@ -150,6 +156,8 @@ bool IsLevelOver(const Object& thing) {
 void ReactToRefusal(const Object& item, Vec2 point, bool tooEarly, bool hasItsOwnAnswer) {
   BaseLevel* level = LevelOf(item);
   if (level && level->IsEnded()) return;
+  // A cloth or a sponge works while it is held; letting go of it is no refusal.
+  if (!tooEarly && IsRubbedWith(item)) return;
   const Sight sight = Survey(item, point);
   if (sight.things.empty() && !tooEarly) return;
   if (sight.nearest) {
