@@ -193,6 +193,8 @@ TEST(GameScreen, LoseCardSaysWhy) {
     game.Run(1);
     ASSERT_TRUE(game.Shows("LoseCard"));
     EXPECT_EQ(game.TextOf("LoseReason"), reason);
+    // The line stands on the card now, and the banner no longer crosses the card's title.
+    EXPECT_EQ(game.Get<CanvasGroup>("Notification").alpha, 0);
   }
 }
 

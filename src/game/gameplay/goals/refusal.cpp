@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/template.h"
 #include "game/gameplay/base_level.h"
 #include "game/gameplay/goals/drop_area.h"
 #include "game/gameplay/goals/drop_area_change_skin.h"
@@ -19,6 +20,8 @@ const std::string kNotYet = "Not yet!";
 constexpr float kLargestThing = 60;
 // Nearer than this to a character's middle, a thing is in front of it whichever way it faces.
 constexpr float kRightThere = 0.5f;
+constexpr std::string_view kMark = "common/puzzled-mark";
+constexpr float kAbovePoint = 0.9f;
 
 bool IsWithin(const Object& object, const Object& ancestor) {
   for (const Object* step = &object; step; step = step->Parent()) {
@@ -79,6 +82,9 @@ Sight Survey(const Object& item, Vec2 point) {
   }
   return sight;
 }
+
+// Where nobody looks puzzled, a mark a little above the point says the same.
+void LeaveMark(Vec2 point) { Pool::Spawn(Template(std::string(kMark)), point + Vec2(0, kAbovePoint)); }
 
 void LookPuzzled(Skeleton& character, Vec2 point) {
   const float ahead = (character.GetObject().WorldTransform().Inverse() * point).x;
@@ -146,7 +152,11 @@ void ReactToRefusal(const Object& item, Vec2 point, bool tooEarly, bool hasItsOw
   if (level && level->IsEnded()) return;
   const Sight sight = Survey(item, point);
   if (sight.things.empty() && !tooEarly) return;
-  if (sight.nearest) LookPuzzled(*sight.nearest, point);
+  if (sight.nearest) {
+    LookPuzzled(*sight.nearest, point);
+  } else {
+    LeaveMark(point);
+  }
 
   const Refusal* refusal = item.Find<Refusal>();
   const std::string* line = nullptr;
