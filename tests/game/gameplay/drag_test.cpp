@@ -109,8 +109,18 @@ TEST_F(DragTest, ARefusedDropOnSomethingGetsALookFromTheNearestCharacter) {
     stage.Run(0.1);
     EXPECT_EQ(stage.Get<Skeleton>("Gran").Glancing(), gran);
     EXPECT_EQ(stage.Get<Skeleton>("Grandpa").Glancing(), grandpa);
+    EXPECT_EQ(FindObject("PuzzledMark"), nullptr);
     stage.Run(1);
   }
+  // With nobody free to look, a mark stands over the stool for a while instead.
+  for (const char* name : {"Gran", "Grandpa"}) stage.Get<Skeleton>(name).React("puzzled");
+  hand.Drag("Key", {0, 3});
+  stage.Run(1.5);
+  const Object* mark = FindObject("PuzzledMark");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_NEAR(mark->Position().x, 0, 0.3);
+  stage.Run(1);
+  EXPECT_EQ(FindObject("PuzzledMark"), nullptr);
 }
 
 TEST_F(DragTest, APlausibleDropAndTheRightItemTooEarlySayTheirLines) {

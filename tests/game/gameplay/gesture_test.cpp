@@ -70,8 +70,12 @@ TEST_F(GestureTest, RubsWithTheRightThingAddUp) {
     return Trace::Take();
   };
   EXPECT_THAT(rub("Brick", 3), IsEmpty());
+  // The brick on the face is a refused drop; letting go of the cloth is not.
+  EXPECT_NE(FindObject("PuzzledMark"), nullptr);
+  stage.Run(3);
   EXPECT_THAT(rub("Cloth", 1.5), IsEmpty());
   EXPECT_THAT(rub("Cloth", 0.6), ElementsAre("clean"));
+  EXPECT_EQ(FindObject("PuzzledMark"), nullptr);
 }
 
 TEST_F(GestureTest, ASwipeCountsOnceWhenItIsLongEnoughAndMostlyTheRightWay) {
