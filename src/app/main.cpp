@@ -23,7 +23,7 @@ int Run(std::vector<std::string> arguments) {
   bool verbose = false, version = false;
   CommandLine line("muddles", "Muddles: 62 small predicaments to sort out", std::move(arguments));
   line.Option("--size", size, "Of the window; 540x960 if the desktop has room");
-  line.Option("--data-dir", dataFolder, "Where progress is kept");
+  line.FolderOption("--data-dir", dataFolder, "Where progress is kept");
   line.Flag("--ads", launch.ads, "Play with ads, shown by a stand-in for an ad network");
   line.Flag("--verbose", verbose, "Print information as well as warnings and errors");
   line.Flag("--version", version, "Print the version and exit");

@@ -10,7 +10,7 @@ namespace Tools {
 
 int ExportTexts(CommandLine& line) {
   std::string dataFolder = UserDataFolder("muddles");
-  line.Option("--data-dir", dataFolder, "Where All_Strings.txt and GameDetails.txt are written");
+  line.FolderOption("--data-dir", dataFolder, "Where All_Strings.txt and GameDetails.txt are written");
   if (!line.Parse()) return 0;
   if (dataFolder.empty()) throw std::runtime_error("--data-dir must name a folder");
 

@@ -49,3 +49,10 @@ TEST_F(TextExport, AFileThatCannotBeWrittenIsAFailure) {
   EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr(folder / "file")));
   EXPECT_THAT(log.infos, testing::Not(Contains(StartsWith("File saved at: "))));
 }
+
+TEST_F(TextExport, TheHelpCallsTheFolderDir) {
+  CommandLine line("tool", "", {"--help"});
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Tools::ExportTexts(line), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("--data-dir DIR"));
+}

@@ -37,6 +37,10 @@ void CommandLine::Option(const std::string& name, std::string& value, const std:
   app_->add_option(name, value, help)->capture_default_str();
 }
 
+void CommandLine::FolderOption(const std::string& name, std::string& folder, const std::string& help) {
+  app_->add_option(name, folder, help)->capture_default_str()->type_name("DIR");
+}
+
 void CommandLine::Option(const std::string& name, std::vector<std::string>& values, const std::string& help) {
   app_->add_option(name, values, help)->allow_extra_args(!name.starts_with('-'));
 }

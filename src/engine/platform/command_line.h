@@ -22,6 +22,8 @@ class CommandLine {
 
   // `name` is "--size", "-o,--output", or a bare word for a positional argument.
   void Option(const std::string& name, std::string& value, const std::string& help);
+  // A path of a folder, shown as DIR.
+  void FolderOption(const std::string& name, std::string& folder, const std::string& help);
   void Option(const std::string& name, std::vector<std::string>& values, const std::string& help);
   void Option(const std::string& name, int& value, const std::string& help);
   void Option(const std::string& name, double& value, const std::string& help);
