@@ -27,6 +27,7 @@ TEST_F(GestureTest, TheGateShutsForTheInterfaceAHintAndAChangeOfScene) {
   stage["Log"].SetActive(true);
   hand.Tap("Bell");
   EXPECT_EQ(Level().count, 1);
+  EXPECT_EQ(std::ranges::count(stage.log.infos, "CLick"), 4) << "every tap is logged before the gate";
 }
 
 TEST_F(GestureTest, OnlyAnEndlessTapRepeatsEvenAfterTheEnd) {
@@ -38,6 +39,7 @@ TEST_F(GestureTest, OnlyAnEndlessTapRepeatsEvenAfterTheEnd) {
   Level().OnLose();
   hand.Tap("Endless");
   EXPECT_THAT(Trace::Take(), ElementsAre("endless", "endless", "locking", "plain", "endless"));
+  EXPECT_EQ(std::ranges::count(stage.log.infos, "CLick"), 6) << "nor is a tap after a locking one";
   EXPECT_EQ(stage.Get<Skeleton>("Actor").CurrentAnimation(), "take");
   stage.Run(0.5);
   EXPECT_EQ(stage.Get<Skeleton>("Actor").CurrentAnimation(), "glad");
@@ -45,7 +47,7 @@ TEST_F(GestureTest, OnlyAnEndlessTapRepeatsEvenAfterTheEnd) {
 
 TEST_F(GestureTest, ADialSpringsBackUntilItIsTurnedIntoItsWindow) {
   Load(R"(
-- {name: Dial, collider: 2, RotateObjectByDegree: {rotateStop: [170, 190], onDrop: Log.Note(open),
+- {name: Dial, collider: 2, RotateObjectByDegree: {rotateStop: [90, 190], onDrop: Log.Note(open),
                                                     onDropFailed: Log.Note(back)}})");
   hand.Press("Dial");
   hand.MoveTo({2, 0});
@@ -75,11 +77,17 @@ TEST_F(GestureTest, RubsWithTheRightThingAddUp) {
 }
 
 TEST_F(GestureTest, ASwipeCountsOnceWhenItIsLongEnoughAndMostlyTheRightWay) {
-  Load("- {name: Lid, collider: 2, ItemTargetSwipeHold: {_SwipeDirection: Left, OnComplete: Log.Note(off)}}");
-  for (const Vec2 miss : {Vec2(-0.9, 0), Vec2(3, 0), Vec2(-2, 2.1), Vec2(0, -3)})
+  // The threshold is on the squared length: 1.9 is too short, 2.2 is long enough.
+  Load(
+      "- {name: Lid, collider: 2, ItemTargetSwipeHold: {_SwipeDirection: Left, MinimumSwipeDistance: 4, "
+      "OnComplete: Log.Note(off)}}");
+  for (const Vec2 miss : {Vec2(-1.9, 0), Vec2(3, 0), Vec2(-2, 2.1), Vec2(0, -3)})
     hand.Drag("Lid", {miss.x, miss.y});
-  EXPECT_THAT(Trace::Take(), IsEmpty());
-  hand.Drag("Lid", {-1.1, 0.5});
+  hand.Press("Lid");
+  hand.MoveTo({-2, 2});  // in one step, so that it is an exact diagonal
+  hand.Release();
+  EXPECT_THAT(Trace::Take(), IsEmpty()) << "nor does an exact diagonal count as sideways";
+  hand.Drag("Lid", {-2.2, 0.5});
   hand.Drag("Lid", {-3, 0});
   EXPECT_THAT(Trace::Take(), ElementsAre("off"));
 }
