@@ -106,7 +106,7 @@ TEST_F(GestureTest, ATapBoxFiresItsEntryAndHides) {
 
 TEST_F(GestureTest, ACatIsFoundOnceAndOnlyATapBesideItIsWrong) {
   Load(R"(
-- {name: Room, collider: 10, InCorrect: {distanceWrong: 20}}
+- {name: Room, collider: 10, InCorrect: {distanceWrong: 10}}
 - {name: Cat, sprite: effects/star, collider: 2, Cat: {spriteRenderer: self, hint: Ring, onEnded: Log.Note(miaow)}}
 - {name: Ring})");
   auto& cat = stage.Get<Levels::Cat>("Cat");
@@ -116,14 +116,19 @@ TEST_F(GestureTest, ACatIsFoundOnceAndOnlyATapBesideItIsWrong) {
   EXPECT_EQ(stage.Get<SpriteRenderer>("Cat").color.a, 0);
   cat.Hint();
   SetHintOpen(true);
-  hand.Drag({3, 0}, {4, 0});
-  hand.Drag({3, 0}, {3.2, 0});
+  hand.Drag({3, 0}, {3.22, 0});
+  hand.Drag({3, 0}, {3.2, 0});  // 10 pixels: still a tap
   hand.Tap("Cat");
   hand.Tap("Cat");
   stage.Run(0.5);
   EXPECT_THAT(Trace::Take(), ElementsAre("wrong 3", "found 4", "miaow"));
   EXPECT_EQ(stage.Get<SpriteRenderer>("Cat").color.a, 1);
   EXPECT_FALSE(stage["Ring"].IsShown());
+
+  stage.Get<Levels::InCorrect>("Room").onWrong = nullptr;
+  stage.TakeSounds();
+  hand.Tap({3, 0});
+  EXPECT_THAT(stage.TakeSounds(), ElementsAre("audio/wrong")) << "with nobody told, a miss still sounds";
 }
 
 TEST_F(GestureTest, ALoadIsDroppedOnceAnywhereAndFalls) {
@@ -155,6 +160,12 @@ TEST_F(GestureTest, ABackgroundPansWithinItsLimitsWhileItMay) {
   stage.Get<DragBG>("Street").SetCanDrag(false);
   hand.Drag({0, 0}, {2, 0});
   EXPECT_TRUE(IsAt("Street", {-3, 0}));
+
+  // Where the limits cross, the lower one wins: it is applied first.
+  World::Current().CloseScene(stage["Level"].GetScene());
+  Load("- {name: Ferry, DragBG: {limitX: [1, -1]}}");
+  hand.Drag({0, 0}, {0.5, 0});
+  EXPECT_TRUE(IsAt("Ferry", {1, 0}));
 }
 
 TEST_F(GestureTest, AMarkerOffTheScreenIsBroughtIntoViewEachTimeItIsShown) {
@@ -183,6 +194,11 @@ TEST_F(GestureTest, EventListsWorkTheSmallHelpers) {
   stage.Run(1.1);
   EXPECT_EQ(actor.AttachmentName("hat"), "hat");
   EXPECT_FALSE(stage["Cart"].IsShown());
+  hand.Release();
+
+  SetHintOpen(true);
+  hand.Tap("Go");
+  EXPECT_EQ(actor.AttachmentName("hat"), "hat") << "nothing happens while a hint is shown";
 }
 
 }  // namespace
