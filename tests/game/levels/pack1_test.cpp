@@ -1,5 +1,10 @@
+#include <array>
+#include <set>
+
 #include "class_fixture.h"
+#include "engine/ui/rect.h"
 #include "game/levels/pack1/level11.h"
+#include "game/levels/pack1/level19.h"
 #include "game/levels/pack1/level28.h"
 #include "game/levels/pack1/level32.h"
 #include "game/levels/pack1/level37.h"
@@ -36,6 +41,49 @@ TEST_F(FirstPack, Level28IsNeverLeftLocked) {
   level.FollowMama();
   EXPECT_TRUE(CanDeliverItem()) << "no child is left";
   EXPECT_THAT(said, ElementsAre("b", "b"));
+}
+
+TEST_F(FirstPack, Level19ShufflesItsAnswersHintsTheRightPlaceAndIsLostByOneWrongAnswer) {
+  auto& level = Load<Level19>(
+      "Level19",
+      Spare("speechGirl speechWoman") +
+          "girlSkeleton: Actor, womanSkeleton: Actor, girlText: Label, womanText: Label, girlHP: Bar, "
+          "womanHP: Bar, animBegin: begin, animTalking: talk, animHit: hit, animEnd: end, animStun: stun, "
+          "buttonGroup: Buttons, listRtBtns: [Right, Wrong1, Wrong2], listTextBtns: [Label, Label, Label], "
+          "listPositions: [Place0, Place1, Place2], timeSpeech: 0.5, firstSpeech: a, "
+          "womanFirstQuestion: [q, q, q, q], womanSecondSpeech: [r, r, r, r], "
+          "answers: [{answers: [a, b, c]}, {answers: [a, b, c]}, {answers: [a, b, c]}, {answers: [a, b, c]}]",
+      Objects("Actor", Figure("begin talk hit end stun")) + Objects("Label", "Text: ") +
+          Objects("Bar", "canvas: screen, rect: [10, 10], box: FFFFFF") + R"(
+- name: Buttons
+  canvas: screen
+  children:
+  - {name: Right, rect: [10, 10]}
+  - {name: Wrong1, rect: [10, 10]}
+  - {name: Wrong2, rect: [10, 10]}
+  - {name: Place0, rect: [10, 10], at: [0, 100]}
+  - {name: Place1, rect: [10, 10], at: [0, 200]}
+  - {name: Place2, rect: [10, 10], at: [0, 300]}
+)");
+  bool lost = false;
+  level.OnFailed += Unowned([&] { lost = true; });
+  std::set<int> placesOfTheRightAnswer;
+  for (int turn = 0; turn < 4; ++turn) {
+    for (int frame = 0; frame < 600 && !stage["Buttons"].IsActive(); ++frame) stage.Step();
+    const Vec2 right = stage.Get<Rect>("Right").AnchoredPosition();
+    int place = 0;
+    while (place < 3 && stage.Get<Rect>(fmt::format("Place{}", place)).AnchoredPosition() != right) ++place;
+    placesOfTheRightAnswer.insert(place);
+    level.Hint();
+    EXPECT_EQ(said.back(),
+              fmt::format("Choose the {} answer", std::array{"first", "second", "third", "?"}[place]))
+        << "turn " << turn;
+    level.ChooseAnswer(turn == 2 ? 1 : 0);
+  }
+  EXPECT_GT(placesOfTheRightAnswer.size(), 1u) << "the right answer always stood at one place";
+  EXPECT_EQ(placesOfTheRightAnswer.count(3), 0u) << "the right answer stood at no place";
+  stage.Run(5);
+  EXPECT_TRUE(lost) << "three right answers of four do not win";
 }
 
 TEST_F(FirstPack, Level32HintsTheThirdAnswer) {
