@@ -2,6 +2,7 @@
 #include <set>
 
 #include "class_fixture.h"
+#include "engine/animation/skeleton.h"
 #include "engine/ui/rect.h"
 #include "game/levels/pack1/level11.h"
 #include "game/levels/pack1/level19.h"
@@ -10,6 +11,7 @@
 #include "game/levels/pack1/level37.h"
 #include "game/levels/pack1/level40.h"
 #include "game/levels/pack1/level45.h"
+#include "game/levels/pack1/level_7.h"
 #include "game/services/player_service.h"
 
 namespace Testing {
@@ -84,6 +86,58 @@ TEST_F(FirstPack, Level19ShufflesItsAnswersHintsTheRightPlaceAndIsLostByOneWrong
   EXPECT_EQ(placesOfTheRightAnswer.count(3), 0u) << "the right answer stood at no place";
   stage.Run(5);
   EXPECT_TRUE(lost) << "three right answers of four do not win";
+}
+
+// The right picks are L R R L R L.
+TEST_F(FirstPack, Level_7EndsFarOffOnlyAtFourWrongPicksAndItsHintHoldsTheBoxes) {
+  const struct {
+    std::string picks, ending;
+    bool manShown;
+  } cases[] = {
+      {"LRRLRL", "idle_true", false}, {"LRLLLR", "idle_false2", false}, {"RRLLLR", "idle_false", true}};
+  for (const auto& [picks, ending, manShown] : cases) {
+    SCOPED_TRACE(picks);
+    auto& level = Load<Level_7>(
+        "Level_7",
+        Spare("BGSprite Room2Sprite ObjectGhe") +
+            "Anim_NamRoom1: Leo, Anim_NuRoom1: Mia, Anim_NamRoom2: Man, Anim_NuRoom2: Guest, "
+            "Anim_MainRoom2: Host, SkinOrder: [Hair, Shoes, Earing, Bracelet, Shoe, Accessory], "
+            "LeftSkins: [l1, l2, l3, l4, l5, l6], RightSkin: [r1, r2, r3, r4, r5, r6], "
+            "CorrectAnswerSteps: [Left, Right, Right, Left, Right, Left], itemTaps: [Left, Right], "
+            "BaseItemTargetInfos: [{BaseItemTarget: Left, TargetEvent: Level.OnClickLeft()}, "
+            "{BaseItemTarget: Right, TargetEvent: Level.OnClickRight()}]",
+        Objects(
+            "Leo",
+            "skeleton: {skins: {phase1: {}, phase2: {}, phase3: {}, phase4: {}, phase5: {}, phase6: {}}}") +
+            Objects("Mia",
+                    "skeleton: {animations: {choose1: {length: 0.5}, choose2: {length: 0.5}, idle: {length: "
+                    "0.5}}, "
+                    "skins: {Body/Body: {}, Face/face1: {}, Outfit/outfit: {}, Hair/l1: {}, Hair/r1: {}}}") +
+            Objects("Guest",
+                    "skeleton: {skins: {Body: {}, L1: {}, L2: {}, L3: {}, L4: {}, L5: {}, L6: {}, R1: {}, "
+                    "R2: {}, "
+                    "R3: {}, R4: {}, R5: {}, R6: {}}}") +
+            Objects("Host", Figure("idle_true idle_false idle_false2")) + Objects("Man", Figure("idle")) +
+            Objects("Left", "at: [-3, 0], collider: 2, ItemTargetTypeTap: ") +
+            Objects("Right", "at: [3, 0], collider: 2, ItemTargetTypeTap: "));
+    std::string outcome = "none";
+    level.OnComplete += Unowned([&] { outcome = "won"; });
+    level.OnFailed += Unowned([&] { outcome = "lost"; });
+
+    level.Hint();
+    hand.Tap("Left");
+    EXPECT_EQ(stage.Get<Skeleton>("Mia").CurrentAnimation(), "") << "a pick while the hint is open";
+    level.CloseHint();
+    for (const char pick : picks) {
+      hand.Tap(pick == 'L' ? "Left" : "Right");
+      stage.Run(1.1);
+    }
+    EXPECT_EQ(stage.Get<Skeleton>("Host").CurrentAnimation(), ending);
+    EXPECT_EQ(stage["Man"].IsShown(), manShown);
+    stage.Run(3);
+    EXPECT_EQ(outcome, ending == "idle_true" ? "won" : "lost");
+    World::Current().CloseScene(stage["Level"].GetScene());
+  }
 }
 
 TEST_F(FirstPack, Level32HintsTheThirdAnswer) {
