@@ -10,6 +10,7 @@
 #include "game/levels/pack1/level32.h"
 #include "game/levels/pack1/level37.h"
 #include "game/levels/pack1/level40.h"
+#include "game/levels/pack1/level44.h"
 #include "game/levels/pack1/level45.h"
 #include "game/levels/pack1/level_7.h"
 #include "game/services/player_service.h"
@@ -192,6 +193,42 @@ TEST_F(FirstPack, Level40sPictureClosesOnlyFromTheScene) {
   stage["Close"].SetActive(true);
   stage.Step();
   EXPECT_EQ(Shown("Picture"), "");
+}
+
+TEST_F(FirstPack, Level40JudgesTheLastRowToo) {
+  for (const auto& [expected, outcome] : {std::pair{"[0, 0]", "won"}, {"[0, 1]", "lost"}}) {
+    auto& level = Load<Level40>("Level40",
+                                fmt::format("rows: [Drum, Bell], expectedIndexes: {}, hint: Spare", expected),
+                                Objects("Drum Bell", "collider: 1, Row: {children: [Spare, Spare]}"));
+    std::string ending;
+    level.OnComplete += Unowned([&] { ending = "won"; });
+    level.OnFailed += Unowned([&] { ending = "lost"; });
+    level.OnCickCheck();
+    EXPECT_EQ(ending, outcome) << expected;
+    World::Current().CloseScene(stage["Level"].GetScene());
+  }
+}
+
+TEST_F(FirstPack, Level44AndLevel45AreWonAlmostTwoThirdsOfASecondAfterTheirLastItem) {
+  const std::pair<std::string, std::string> levels[] = {
+      {"Level44", "girl: Actor, phoneAnimator: Phone, door: Spare, dog: Spare"},
+      {"Level45", Own("hint1 hint2") + "police: Actor"}};
+  for (const auto& [type, fields] : levels) {
+    SCOPED_TRACE(type);
+    auto& level = Load<BaseLevel>(
+        type, fields + ", dragAndDrops: Item",
+        Objects("Actor", Figure("action begin", "vay_2")) + Objects("hint1 hint2", "active: false") +
+            Objects("Phone",
+                    "Animator: {triggers: {off: Phone_close}, states: {Phone_open: {}, Phone_close: {}}}"));
+    bool won = false;
+    level.OnComplete += Unowned([&] { won = true; });
+    EXPECT_TRUE(CanDeliverItem());
+    stage.Run(0.5);
+    EXPECT_FALSE(won);
+    stage.Run(0.15);
+    EXPECT_TRUE(won);
+    World::Current().CloseScene(stage["Level"].GetScene());
+  }
 }
 
 TEST_F(FirstPack, Level45sPeopleStayPutWhenTappedOnceTheSceneHasClosedTheHint) {

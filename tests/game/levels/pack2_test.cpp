@@ -36,7 +36,7 @@ TEST_F(SecondPack, Level48ShowsOnePictureAtATime) {
   EXPECT_EQ(Shown(all), "girlFunelOnHead");
 }
 
-TEST_F(SecondPack, Level63TakesADifferentManAtEachAdvance) {
+TEST_F(SecondPack, Level63TakesADifferentManAtEachAdvanceAndIsWonASecondAfterItsGoal) {
   auto& level =
       Load<Level63>("Level63", "dragAndDrops: all, mens: [A, B, C]",
                     Objects("A", "at: [1, 0]") + Objects("B", "at: [2, 0]") + Objects("C", "at: [3, 0]") +
@@ -53,6 +53,14 @@ TEST_F(SecondPack, Level63TakesADifferentManAtEachAdvance) {
   level.MoveManWaitingLine();
   stage.Run(0.6);
   EXPECT_EQ(Shown("A B C"), "");
+
+  bool won = false;
+  level.OnComplete += Unowned([&] { won = true; });
+  EXPECT_TRUE(CanDeliverItem());
+  stage.Run(0.9);
+  EXPECT_FALSE(won);
+  stage.Run(0.15);
+  EXPECT_TRUE(won) << "a second after the last item";
 }
 
 TEST_F(SecondPack, Level51IgnoresUnknownToolsAndCallsPastTheLastPiece) {
