@@ -152,7 +152,8 @@ bool OpenMixer() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // At the clips' own rate, whatever the device's: resampling a stream would click where it loops.
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The audio system stays up without a device. Shutting it down would wait for its thread that watches for
+  // new devices, which looks only a tenth of a second after it starts: the first picture would wait too.
   return false;
 }
 
