@@ -14,7 +14,7 @@ TEST(LevelCatalogue, FindsEntriesByIndexWithoutReadingTheirTemplates) {
 - {index: 0, prefabData: levels/empty, gameDetails: First}
 - {index: 1, prefabData: levels/empty, gameDetails: Impostor}
 )");
-  const Data::GameLevelData& catalogue = *ResourceService::Instance()->gameLevelData;
+  const Data::GameLevelData& catalogue = ResourceService::Instance()->Catalogue();
   EXPECT_EQ(catalogue.GetLevelCount(), 3);
   EXPECT_TRUE(catalogue.GetLevelByIndex(0)->IsActive());
   EXPECT_FALSE(catalogue.GetLevelByIndex(1)->IsActive());
