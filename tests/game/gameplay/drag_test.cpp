@@ -207,6 +207,14 @@ TEST_F(DragTest, AZoneTakesOneItemForEachAnimationStep) {
     EXPECT_EQ(actor.CurrentAnimation(), later);
   }
   EXPECT_EQ(Level().count, 2);
+
+  // One that needs no animation takes its first item at once, and after that only what its steps allow.
+  World::Current().CloseScene(stage["Level"].GetScene());
+  Load(R"(
+- {name: Pie, at: [3, 0], collider: 2, DragAndDrop: {dropZoneName: bowl, returnStartPosWhenDrop: true}}
+- {name: Bowl, collider: 2, DropArea: {customTag: bowl, noNeedAnim: true}})");
+  for (int drop = 0; drop < 2; ++drop) hand.Drag("Pie", "Bowl");
+  EXPECT_EQ(Level().count, 1);
 }
 
 TEST_F(DragTest, DelayedTogglesOutliveTheObjectThatTheMoveHides) {
