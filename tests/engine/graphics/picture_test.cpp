@@ -96,6 +96,8 @@ TEST(Picture, FaultsNameTheirFileAndLine) {
       {R"(<use href="#it" x="left"/>)", "must be 1 number"},
       {"<g><rect/>", "<g> is not closed"},
       {R"(<rect x="1 y="2"/>)", "malformed attribute"},
+      {R"(<path d="M0 0L5" stroke-dasharray="2 1"/>)", "path data is malformed"},
+      {R"(<g stroke-dasharray="2 1"/>)", "only on a shape"},
   };
   for (const auto& [body, fault] : cases) {
     const ContentOverlay content({{"art/bad.svg", "<svg>\n<!-- <a> -->\n<symbol id='it' viewBox='0 0 9 9'>" +
@@ -103,6 +105,41 @@ TEST(Picture, FaultsNameTheirFileAndLine) {
     EXPECT_THAT(FaultOf("bad/it"), testing::AllOf(testing::StartsWith("art/bad.svg:3: "), HasSubstr(fault)));
   }
   EXPECT_THAT(FaultOf("nowhere/it"), HasSubstr("unknown picture 'nowhere/it'"));
+}
+
+// The rasteriser strokes the last dash of an outline from points that it never measured, so dashes reach it
+// laid out already: where the pattern puts them, and the same each time.
+TEST(Picture, DashesFallWhereThePatternPutsThem) {
+  ContentOverlay content;
+  content.files["art/dash.svg"] = R"svg(<svg>
+    <symbol id="line" viewBox="0 -50 1000 100"><path d="M0 0H1000" stroke="#FFF" stroke-width="100"
+      stroke-dasharray="300 200" stroke-dashoffset="100"/></symbol>
+    <symbol id="ring" viewBox="-150 -150 300 300"><circle r="100" fill="#00F" stroke="#FFF" stroke-width="40"
+      stroke-dasharray="157.08"/></symbol>
+    <symbol id="arcs" viewBox="-150 -150 300 300"><path d="M100 0A100 100 0 0 1-100 0a100 100 0 0 1 200 0z"
+      fill="none" stroke="#FFF" stroke-width="40" style="stroke-dasharray: 157.08, 157.08"/></symbol>
+    <symbol id="rug" viewBox="-500 -130 1000 260"><ellipse rx="480" ry="125" fill="#3E8F9B"/>
+      <ellipse rx="410" ry="96" fill="none" stroke="#7CC6C4" stroke-width="16" stroke-dasharray="36 22"/></symbol>
+    </svg>)svg";
+  const Picture line = Picture::Load("dash/line");
+  for (const float x : {1.f, 5.5f, 9.5f}) EXPECT_EQ(ColorAt(line, {x, 0}), 0xFFFFFF) << x;
+  for (const float x : {3.f, 8.f}) EXPECT_EQ(ColorAt(line, {x, 0}), 0) << x;
+  // Clockwise on the screen from the right, the first and third quarters are drawn.
+  for (const char* const name : {"dash/ring", "dash/arcs"}) {
+    const Picture ring = Picture::Load(name);
+    EXPECT_EQ(ColorAt(ring, {0.78f, -0.78f}), 0xFFFFFF) << name;
+    EXPECT_EQ(ColorAt(ring, {-0.78f, -0.78f}), 0) << name;
+    EXPECT_EQ(ColorAt(ring, {-0.78f, 0.78f}), 0xFFFFFF) << name;
+    EXPECT_EQ(ColorAt(ring, {0.78f, 0.78f}), 0) << name;
+  }
+  EXPECT_EQ(ColorAt(Picture::Load("dash/ring")), 0x0000FF);
+
+  const Picture rug = Picture::Load("dash/rug");
+  const auto draw = [&] {
+    return PaintOffscreen(rug.Bounds(), {537, 140}, [&](Painter& painter) { painter.Draw(rug, {}); }).pixels;
+  };
+  const std::vector<Pixel> first = draw();
+  for (int time = 0; time < 4; time++) ASSERT_EQ(draw(), first) << time;
 }
 
 // A sheet lasts while a picture of it, or of art copied from it, is held, and once forgotten it is read again

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "engine/graphics/art/dashes.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/scene/value.h"
 
@@ -19,6 +20,22 @@ bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> name
 }
 
 bool IsGradient(const Tag& tag) { return IsOneOf(tag.name, {"linearGradient", "radialGradient"}); }
+
+bool IsShape(const Tag& tag) {
+  return IsOneOf(tag.name, {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"});
+}
+
+// Which of a shape's attributes are written. Dashes never reach the rasteriser.
+enum class Part { Whole, Fill, Stroke };
+
+bool Keeps(Part part, std::string_view name) {
+  if (name.starts_with("stroke-dash")) return false;
+  if (part == Part::Fill) return !name.starts_with("stroke");
+  if (part == Part::Whole) return true;
+  return !name.starts_with("fill") &&
+         !IsOneOf(name, {"d", "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "x1", "y1", "x2",
+                         "y2", "points", "pathLength"});
+}
 
 // Where in the picture a tag is being written.
 struct Place {
@@ -49,9 +66,8 @@ class Writer {
     }
     if (tag.name == "use") {
       Use(tag, place);
-    } else if (IsOneOf(tag.name, {"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"})) {
-      body_ += fmt::format(R"(<{}{} opacity="{:f}"/>)", tag.name, Presentation(tag, place),
-                           place.Below(tag).opacity);
+    } else if (IsShape(tag)) {
+      Shape(tag, place);
     } else if (!IsGradient(tag) && !IsOneOf(tag.name, {"defs", "title", "desc"})) {
       place.Source().Fail(tag.begin, fmt::format("<{}> cannot be drawn", tag.name));
     }
@@ -64,6 +80,31 @@ class Writer {
     Tag tag = *place.Source().TagAt(parent.end);
     while (tag.opens) tag = *place.Source().TagAt(Element(tag, place));
     return tag.end;
+  }
+
+  // A dashed shape becomes its fill and a solid stroke of its dashes.
+  void Shape(const Tag& tag, const Place& place) {
+    const float opacity = place.Below(tag).opacity;
+    const std::string_view pattern = tag["stroke-dasharray"];
+    std::optional<std::string> dashes;
+    if (!pattern.empty() && pattern != "none") {
+      const Markup& source = place.Source();
+      dashes = Dashes(OutlinesOf(source, tag), source.NumberList(tag, "stroke-dasharray"),
+                      source.Number(tag, "stroke-dashoffset", 0));
+    }
+    if (!dashes) {
+      body_ +=
+          fmt::format(R"(<{}{} opacity="{:f}"/>)", tag.name, Presentation(tag, place, Part::Whole), opacity);
+      return;
+    }
+    if (tag["fill"] != "none") {
+      body_ += fmt::format(R"(<{}{} stroke="none" opacity="{:f}"/>)", tag.name,
+                           Presentation(tag, place, Part::Fill), opacity);
+    }
+    if (!dashes->empty()) {
+      body_ += fmt::format(R"(<path d="{}"{} fill="none" opacity="{:f}"/>)", *dashes,
+                           Presentation(tag, place, Part::Stroke), opacity);
+    }
   }
 
   void Use(const Tag& use, const Place& place) {
@@ -137,9 +178,12 @@ class Writer {
     return copy;
   }
 
-  std::string Presentation(const Tag& tag, const Place& place) {
+  std::string Presentation(const Tag& tag, const Place& place, Part part = Part::Whole) {
     std::string text, opacities;
     for (const auto& [name, value] : tag.attributes) {
+      if (name.starts_with("stroke-dash") && !IsShape(tag))
+        place.Source().Fail(tag.begin, fmt::format("'{}' can be set only on a shape", name));
+      if (!Keeps(part, name)) continue;
       if (IsOneOf(name, {"clip-path", "mask", "filter"})) {
         place.Source().Fail(tag.begin, fmt::format("'{}' cannot be drawn", name));
       } else if (name.starts_with("--")) {

@@ -105,22 +105,40 @@ std::size_t Markup::EndOf(const Tag& tag) const {
   return at;
 }
 
-std::vector<float> Markup::Numbers(const Tag& tag, std::string_view attribute, std::size_t count) const {
-  const std::string_view value = tag[attribute];
+namespace {
+
+// Empty if any is malformed.
+std::optional<std::vector<float>> Read(std::string_view value) {
   std::vector<float> numbers;
   std::size_t at = 0;
   while ((at = value.find_first_not_of(" ,\t\r\n", at)) != kNone) {
     float number = 0;
     const auto [end, error] = std::from_chars(value.data() + at, value.data() + value.size(), number);
-    if (error != std::errc() || !std::isfinite(number)) break;
+    if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
     numbers.push_back(number);
     at = end - value.data();
   }
-  if (at != kNone || numbers.size() != count) {
+  return numbers;
+}
+
+}  // namespace
+
+std::vector<float> Markup::Numbers(const Tag& tag, std::string_view attribute, std::size_t count) const {
+  const std::string_view value = tag[attribute];
+  std::optional<std::vector<float>> numbers = Read(value);
+  if (!numbers || numbers->size() != count) {
     Fail(tag.begin, fmt::format("'{}' of <{}> must be {} number{}, not '{}'", attribute, tag.name, count,
                                 count == 1 ? "" : "s", value));
   }
-  return numbers;
+  return std::move(*numbers);
+}
+
+std::vector<float> Markup::NumberList(const Tag& tag, std::string_view attribute) const {
+  std::optional<std::vector<float>> numbers = Read(tag[attribute]);
+  if (!numbers)
+    Fail(tag.begin,
+         fmt::format("'{}' of <{}> must be numbers, not '{}'", attribute, tag.name, tag[attribute]));
+  return std::move(*numbers);
 }
 
 float Markup::Number(const Tag& tag, std::string_view attribute, float fallback) const {

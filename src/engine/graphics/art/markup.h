@@ -32,6 +32,8 @@ struct Markup {
   std::size_t EndOf(const Tag& tag) const;
   // The numbers of an attribute: exactly `count` of them, or it throws.
   std::vector<float> Numbers(const Tag& tag, std::string_view attribute, std::size_t count) const;
+  // However many there are; it throws if any is malformed.
+  std::vector<float> NumberList(const Tag& tag, std::string_view attribute) const;
   float Number(const Tag& tag, std::string_view attribute, float fallback) const;
   // Throws the message with the file and the line.
   [[noreturn]] void Fail(std::size_t offset, std::string_view message) const;
