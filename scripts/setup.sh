@@ -22,11 +22,34 @@ for package in "${packages[@]}"; do
 done
 
 if ((${#missing[@]})); then
-  echo "Installing with apt: ${missing[*]}"
   as_root=()
-  ((EUID == 0)) || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "These Debian packages are missing: ${missing[*]}" >&2
+      echo "Installing them needs root, and there is no sudo here. Run this again as root, or have someone" >&2
+      echo "who can run: apt-get install --no-install-recommends ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
+  ((${#as_root[@]} == 0)) || sudo -v  # asks for the password here, not in the middle of the install
+
+  # What apt and dpkg print runs to thousands of lines: it goes to a log, which is named if anything fails.
+  log=$(mktemp -t muddles-apt.XXXXXX.log)
+  apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q "$@" </dev/null 2>>"$log"; }
+  failed() {
+    tail -n 15 "$log" >&2
+    echo "apt failed; all that it printed is in $log" >&2
+    exit 1
+  }
+  echo "Installing with apt: ${missing[*]}"
+  apt_get update >>"$log" || failed
+  fetch=$(apt_get install --print-uris -qq --no-install-recommends "${missing[@]}") || failed
+  printf '%s' "$fetch" |
+    awk 'NF { count++; bytes += $3 } END { printf "%d packages with what they need, %.0f MB to fetch. ", count, bytes / 1e6 }'
+  echo "This can take some minutes; apt's output goes to $log"
+  apt_get install -y --no-install-recommends "${missing[@]}" >>"$log" || failed
+  rm -f "$log"
 fi
 
 installed_lock=node_modules/.installed-lock.json

@@ -106,7 +106,7 @@ std::vector<std::string> FindContentFaults() {
 
 int Check(CommandLine& line) {
   std::string folder = Content::Folder();
-  line.Option("--content", folder, "The content folder");
+  line.Folder("--content", folder, "The content folder");
   if (!line.Parse()) return 0;
   Content::SetFolder(folder);
   const std::size_t files = Content::List(".yaml").size() + Content::List(".svg").size();

@@ -76,7 +76,7 @@ int Shot(CommandLine& line) {
   line.Option("--language", request.language, "Its English name, such as Thai");
   line.Option("--wear", request.skins, "A skin for a skeleton; repeat it to combine several");
   line.Option("--play", request.animations, "An animation for a skeleton; repeat it for several pictures");
-  line.Option("--content", folder, "The content folder");
+  line.Folder("--content", folder, "The content folder");
   if (!line.Parse()) return 0;
   if (names.empty()) throw std::runtime_error("shot needs the name of something to render");
   if (request.times.empty()) request.times = {"0"};

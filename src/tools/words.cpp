@@ -35,13 +35,6 @@ int64_t MaskOf(const std::vector<std::string>& names) {
   return mask;
 }
 
-void Remove(LanguageDatabase& db, int index) {
-  const size_t wordsBefore = db.GetDB().size();
-  if (!db.Remove(index)) throw std::runtime_error(fmt::format("the list has no entry {}", index));
-  if (db.GetList().size() == 1)
-    Log::Warning("One entry is left, so all {} translated words were dropped", wordsBefore);
-}
-
 // Texts go out encrypted, unless they stay on this machine. The host is read as the requests will read it, so
 // that a name in front of an "@" cannot pass for it, nor can the path that is added change it.
 void CheckEndpoint(const std::string& url) {
@@ -71,7 +64,8 @@ int Words(CommandLine& line) {
   if (action == "add" && !values.empty()) {
     for (const std::string& text : values) file.db->Add({MaskOf(targets), text});
   } else if (action == "remove" && values.size() == 1) {
-    Remove(*file.db, ParseInt(values.front()));
+    const int index = ParseInt(values.front());
+    if (!file.db->Remove(index)) throw std::runtime_error(fmt::format("the list has no entry {}", index));
   } else if (!action.empty()) {
     throw std::runtime_error("expected 'add TEXT...' or 'remove INDEX'");
   }

@@ -56,3 +56,10 @@ TEST_F(TextExport, AnEmptyFolderIsRefusedBeforeAnythingIsWritten) {
               testing::ThrowsMessage<std::exception>(HasSubstr("an empty text names no folder")));
   EXPECT_THAT(log.infos, testing::Not(Contains(StartsWith("File saved at: "))));
 }
+
+TEST_F(TextExport, TheHelpCallsTheFolderDir) {
+  CommandLine line("tool", "", {"--help"});
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Tools::ExportTexts(line), 0);
+  EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("--data-dir DIR"));
+}

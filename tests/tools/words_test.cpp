@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/platform/files.h"
+#include "engine/scene/content.h"
 #include "game/localization/language_database.h"
 #include "support/loopback_server.h"
 #include "support/temporary_folder.h"
@@ -110,10 +111,29 @@ TEST_F(WordTools, EditingTheListNeitherSkipsAnEntryNorTouchesAnotherWord) {
   Translate(service.Url());
   EXPECT_THAT(SavedWords(), ElementsAre("apple=pomme", "dog=de:dog", "key=clé,กุญแจ", "zoo=de:zoo"));
 
-  // With one entry left everything starts afresh.
+  // With one entry left it waits to be translated again, and the other words stay.
   Words({"remove", "1"});
-  EXPECT_THAT(SavedWords(), ElementsAre());
+  EXPECT_THAT(SavedWords(), ElementsAre("apple=pomme", "dog=de:dog", "key=clé,กุญแจ"));
   EXPECT_EQ(printed, "   0  waiting  dog\n");
+  Translate(service.Url());
+  EXPECT_THAT(SavedWords(), ElementsAre("apple=pomme", "dog=de:dog", "key=clé,กุญแจ"));
+}
+
+TEST_F(WordTools, TheShippedWordsOutliveEditingTheList) {
+  const std::string shipped = ReadFile(fmt::format("{}/{}", Content::Folder(), LanguageDatabase::kFile));
+  WriteFileAtomically(file, shipped);
+  const auto before = LanguageDatabase::FromJson(shipped).GetDB();
+  ASSERT_GT(before.size(), 1000u);
+
+  Words({"add", "one", "two"});
+  EXPECT_EQ(Words({"remove", "0"}), 0);
+  const auto after = LanguageDatabase::FromJson(ReadFile(file));
+  ASSERT_EQ(after.GetDB().size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(after.GetDB()[i].word, before[i].word);
+    EXPECT_EQ(after.GetDB()[i].wordTranslation.size(), before[i].wordTranslation.size()) << before[i].word;
+  }
+  EXPECT_EQ(printed, "   0  waiting  two\n");
 }
 
 TEST_F(WordTools, RefusesBadArgumentsAndLeavesTheFileAlone) {

@@ -1,7 +1,12 @@
 // Sound through SDL2_mixer. Short clips are decoded once and kept. The mixer can stream one file at a time,
 // which goes to the long clips: decoded, a minute of music would take ten megabytes.
+//
+// The mixer and the decoders that it brings, some fifteen libraries, are opened with the first sound, not
+// with the program, so that its first picture does not wait for them; the first sound comes under the loading
+// screen, where the wait is not seen.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/audio/sound_output.h"
 #include "engine/core/log.h"
@@ -21,6 +27,75 @@ constexpr int kBufferSamples = 1024;  // 23 ms
 constexpr int kChannels = 16;
 constexpr double kLongClipSeconds = 10;
 
+// The functions of SDL2_mixer that are used here, found once.
+struct Mixer {
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+  decltype(&Mix_AllocateChannels) AllocateChannels;
+  decltype(&Mix_CloseAudio) CloseAudio;
+  decltype(&Mix_Quit) Quit;
+  decltype(&Mix_LoadMUS) LoadMUS;
+  decltype(&Mix_FreeMusic) FreeMusic;
+  decltype(&Mix_PlayMusic) PlayMusic;
+  decltype(&Mix_VolumeMusic) VolumeMusic;
+  decltype(&Mix_PauseMusic) PauseMusic;
+  decltype(&Mix_ResumeMusic) ResumeMusic;
+  decltype(&Mix_PlayingMusic) PlayingMusic;
+  decltype(&Mix_LoadWAV) LoadWAV;
+  decltype(&Mix_FreeChunk) FreeChunk;
+  decltype(&Mix_PlayChannel) PlayChannel;
+  decltype(&Mix_Volume) Volume;
+  decltype(&Mix_HaltChannel) HaltChannel;
+  decltype(&Mix_Pause) Pause;
+  decltype(&Mix_Resume) Resume;
+  decltype(&Mix_Playing) Playing;
+
+  // Null, with the reason in `why`, where the library or one of its functions is missing. It stays open until
+  // the program ends.
+  static const Mixer* Open(std::string& why) {
+    static std::string failure;
+    static const std::optional<Mixer> mixer = []() -> std::optional<Mixer> {
+      void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+      if (!library) {
+        failure = dlerror();
+        return std::nullopt;
+      }
+      Mixer found{};
+      bool complete = true;
+      const auto find = [&]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        if (!function && complete) failure = fmt::format("SDL2_mixer has no {}", name);
+        complete = complete && function;
+      };
+      find(found.OpenAudioDevice, "Mix_OpenAudioDevice");
+      find(found.AllocateChannels, "Mix_AllocateChannels");
+      find(found.CloseAudio, "Mix_CloseAudio");
+      find(found.Quit, "Mix_Quit");
+      find(found.LoadMUS, "Mix_LoadMUS");
+      find(found.FreeMusic, "Mix_FreeMusic");
+      find(found.PlayMusic, "Mix_PlayMusic");
+      find(found.VolumeMusic, "Mix_VolumeMusic");
+      find(found.PauseMusic, "Mix_PauseMusic");
+      find(found.ResumeMusic, "Mix_ResumeMusic");
+      find(found.PlayingMusic, "Mix_PlayingMusic");
+      find(found.LoadWAV, "Mix_LoadWAV");
+      find(found.FreeChunk, "Mix_FreeChunk");
+      find(found.PlayChannel, "Mix_PlayChannel");
+      find(found.Volume, "Mix_Volume");
+      find(found.HaltChannel, "Mix_HaltChannel");
+      find(found.Pause, "Mix_Pause");
+      find(found.Resume, "Mix_Resume");
+      find(found.Playing, "Mix_Playing");
+      if (!complete) return std::nullopt;
+      return found;
+    }();
+    why = failure;
+    return mixer ? &*mixer : nullptr;
+  }
+};
+
+// Set once the mixer is open; the voices and the device below exist only after that.
+const Mixer* mix = nullptr;
+
 int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
@@ -30,17 +105,17 @@ class StreamVoice : public Voice {
   StreamVoice(Mix_Music* music, SoundOutput::Manner manner, bool& streaming)
       : music_(music), streaming_(streaming) {
     streaming_ = true;
-    Mix_VolumeMusic(MixerVolume(manner.volume));
-    Mix_PlayMusic(music_, manner.loop ? -1 : 0);
+    mix->VolumeMusic(MixerVolume(manner.volume));
+    mix->PlayMusic(music_, manner.loop ? -1 : 0);
   }
   ~StreamVoice() override {
-    Mix_FreeMusic(music_);
+    mix->FreeMusic(music_);
     streaming_ = false;
   }
 
-  void SetVolume(float volume) override { Mix_VolumeMusic(MixerVolume(volume)); }
-  void SetPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
-  bool HasEnded() const override { return !Mix_PlayingMusic(); }
+  void SetVolume(float volume) override { mix->VolumeMusic(MixerVolume(volume)); }
+  void SetPaused(bool paused) override { paused ? mix->PauseMusic() : mix->ResumeMusic(); }
+  bool HasEnded() const override { return !mix->PlayingMusic(); }
 
  private:
   Mix_Music* music_;
@@ -59,22 +134,22 @@ class ChannelVoice : public Voice {
   ChannelVoice(Mix_Chunk* samples, SoundOutput::Manner manner, Channel& channel) : channel_(channel) {
     channel_.voice = this;
     channel_.priority = manner.priority;
-    Mix_Volume(channel_.number, MixerVolume(manner.volume));
-    Mix_PlayChannel(channel_.number, samples, manner.loop ? -1 : 0);
+    mix->Volume(channel_.number, MixerVolume(manner.volume));
+    mix->PlayChannel(channel_.number, samples, manner.loop ? -1 : 0);
   }
   ~ChannelVoice() override {
     if (!HasChannel()) return;
-    Mix_HaltChannel(channel_.number);
+    mix->HaltChannel(channel_.number);
     channel_.voice = nullptr;
   }
 
   void SetVolume(float volume) override {
-    if (HasChannel()) Mix_Volume(channel_.number, MixerVolume(volume));
+    if (HasChannel()) mix->Volume(channel_.number, MixerVolume(volume));
   }
   void SetPaused(bool paused) override {
-    if (HasChannel()) paused ? Mix_Pause(channel_.number) : Mix_Resume(channel_.number);
+    if (HasChannel()) paused ? mix->Pause(channel_.number) : mix->Resume(channel_.number);
   }
-  bool HasEnded() const override { return !HasChannel() || !Mix_Playing(channel_.number); }
+  bool HasEnded() const override { return !HasChannel() || !mix->Playing(channel_.number); }
 
  private:
   bool HasChannel() const { return channel_.voice == this; }
@@ -85,19 +160,19 @@ class ChannelVoice : public Voice {
 class SoundDevice : public SoundOutput {
  public:
   SoundDevice() {
-    Mix_AllocateChannels(kChannels);
+    mix->AllocateChannels(kChannels);
     for (int number = 0; number < kChannels; ++number) channels_[number].number = number;
   }
   ~SoundDevice() override {
-    for (const auto& [file, samples] : decoded_) Mix_FreeChunk(samples);
-    Mix_CloseAudio();
-    Mix_Quit();
+    for (const auto& [file, samples] : decoded_) mix->FreeChunk(samples);
+    mix->CloseAudio();
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   std::unique_ptr<Voice> Play(const SoundClip& clip, Manner manner) override {
     if (clip.seconds >= kLongClipSeconds && !streaming_) {
-      if (Mix_Music* music = Mix_LoadMUS(clip.file.c_str())) {
+      if (Mix_Music* music = mix->LoadMUS(clip.file.c_str())) {
         return std::make_unique<StreamVoice>(music, manner, streaming_);
       }
     }
@@ -110,15 +185,15 @@ class SoundDevice : public SoundOutput {
   Mix_Chunk* Decode(const SoundClip& clip) {
     const auto [entry, isNew] = decoded_.try_emplace(clip.file);
     if (isNew) {
-      entry->second = Mix_LoadWAV(clip.file.c_str());
-      if (!entry->second) Log::Error("cannot play sound '{}': {}", clip.name, Mix_GetError());
+      entry->second = mix->LoadWAV(clip.file.c_str());
+      if (!entry->second) Log::Error("cannot play sound '{}': {}", clip.name, SDL_GetError());
     }
     return entry->second;
   }
 
   Channel* ChannelFor(int priority) {
     for (Channel& channel : channels_) {
-      if (!Mix_Playing(channel.number)) return &channel;
+      if (!mix->Playing(channel.number)) return &channel;
     }
     Channel& least = *std::ranges::max_element(channels_, {}, &Channel::priority);
     return least.priority >= priority ? &least : nullptr;
@@ -147,21 +222,49 @@ class QuietStandardError {
   int original_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
 };
 
+// Where it fails, SDL_GetError says why.
 bool OpenMixer() {
+  std::string why;
+  mix = Mixer::Open(why);
+  if (!mix) {
+    SDL_SetError("%s", why.c_str());
+    return false;
+  }
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // At the clips' own rate, whatever the device's: resampling a stream would click where it loops.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (mix->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
+  // The audio system stays up without a device. Shutting it down waits for its thread that watches for new
+  // devices, which looks only a tenth of a second after it starts, and the game would stand still meanwhile.
   return false;
 }
 
+class DeviceOnFirstSound : public SoundOutput {
+ public:
+  std::unique_ptr<Voice> Play(const SoundClip& clip, Manner manner) override {
+    return Device().Play(clip, manner);
+  }
+  void Advance(double seconds) override {
+    if (device_) device_->Advance(seconds);
+  }
+
+ private:
+  SoundOutput& Device() {
+    if (device_) return *device_;
+    if (OpenMixer()) {
+      device_ = std::make_unique<SoundDevice>();
+    } else {
+      Log::Warning("no sound device ({}); playing without sound", SDL_GetError());
+      device_ = std::make_unique<SilentOutput>();
+    }
+    return *device_;
+  }
+
+  std::unique_ptr<SoundOutput> device_;
+};
+
 }  // namespace
 
-std::unique_ptr<SoundOutput> OpenSoundDevice() {
-  if (OpenMixer()) return std::make_unique<SoundDevice>();
-  Log::Warning("no sound device ({}); playing without sound", SDL_GetError());
-  return std::make_unique<SilentOutput>();
-}
+std::unique_ptr<SoundOutput> OpenSoundDevice() { return std::make_unique<DeviceOnFirstSound>(); }
 
 }  // namespace Engine

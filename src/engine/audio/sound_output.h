@@ -57,7 +57,7 @@ class SilentOutput : public SoundOutput {
   std::vector<std::weak_ptr<Sound>> sounds_;
 };
 
-// The machine's sound device. Without one, a warning and a silent output.
+// The machine's sound device, opened with the first sound. Without one, a warning then, and silence.
 std::unique_ptr<SoundOutput> OpenSoundDevice();
 
 }  // namespace Engine

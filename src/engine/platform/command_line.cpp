@@ -59,7 +59,7 @@ void CommandLine::Folder(const std::string& name, std::string& folder, const std
     if (text.empty()) throw CLI::ValidationError(name, "an empty text names no folder");
     folder = text;
   };
-  app_->add_option_function<std::string>(name, take, help)->type_name("FOLDER")->default_str(folder);
+  app_->add_option_function<std::string>(name, take, help)->type_name("DIR")->default_str(folder);
 }
 
 void CommandLine::Flag(const std::string& name, bool& value, const std::string& help) {

@@ -27,7 +27,8 @@ class CommandLine {
   void Option(const std::string& name, double& value, const std::string& help);
   // Written as WxH.
   void Option(const std::string& name, Vec2& pixels, const std::string& help);
-  // A folder to write in: an empty text is refused, since it would put files at the root of the file system.
+  // A path of a folder, shown as DIR. An empty text is refused: as a folder to write in, it would put files
+  // at the root of the file system.
   void Folder(const std::string& name, std::string& folder, const std::string& help);
   void Flag(const std::string& name, bool& value, const std::string& help);
 

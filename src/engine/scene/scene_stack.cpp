@@ -57,7 +57,10 @@ void SceneStack::Fill(Scene& scene) {
   Guarded([&] { OnSceneLoaded(scene); });
 }
 
+void SceneStack::Abandon(std::exception_ptr fault) { failure_ = std::move(fault); }
+
 bool SceneStack::CarryOutRequests() {
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   for (const auto& request : std::exchange(requests_, {})) {
     Guarded(request);
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));

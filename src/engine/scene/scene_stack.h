@@ -28,6 +28,9 @@ class SceneStack {
 
   // Returns whether a scene was closed. Throws the fault of a scene that cannot be built.
   bool CarryOutRequests();
+  // A scene that is up cannot go on without what failed: `fault` escapes from the next frame, as that of a
+  // scene that cannot be built would.
+  void Abandon(std::exception_ptr fault);
 
  private:
   void Fill(Scene& scene);

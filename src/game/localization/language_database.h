@@ -50,8 +50,8 @@ class LanguageDatabase {
 
   // The translator's list. Adding a text again moves it to the end, to be translated anew.
   void Add(LanguageData d);
-  // A finished entry takes its word along. When that leaves one entry, every word is dropped. False, and no
-  // change, for an index outside the list.
+  // A finished entry takes its word along. When that leaves one entry, it waits to be translated again; no
+  // other word goes. False, and no change, for an index outside the list.
   bool Remove(int index);
   // The entries before this index are translated.
   int FinishedCount() const { return successfullDownloaded; }

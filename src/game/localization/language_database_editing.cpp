@@ -32,10 +32,8 @@ bool LanguageDatabase::Remove(int index) {
     --successfullDownloaded;
   }
   data.erase(data.begin() + index);
-  if (data.size() == 1) {
-    GetDB().clear();
-    successfullDownloaded = 0;
-  }
+  // The last entry is translated again by the next run; the words that are done stay.
+  if (data.size() == 1) successfullDownloaded = 0;
   return true;
 }
 

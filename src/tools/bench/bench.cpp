@@ -24,7 +24,7 @@ using namespace Engine;
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int kFirstPictureRuns = 5;
+constexpr int kFirstPictureRuns = 7;
 constexpr double kRestingSeconds = 10;  // of real time
 // The win card may wait for an ending to play, in seconds of game time.
 constexpr double kCardPatience = 10;
@@ -209,7 +209,8 @@ int Bench(CommandLine& line) {
   if (HasDisplay()) {
     const FirstPicture first = MeasureFirstPicture(size, kFirstPictureRuns);
     fmt::print(
-        "First picture: {:.0f} ms to the loading screen, {:.0f} ms for a bare SDL window ({:.2f} times)\n",
+        "First picture on the screen, from the program's start: {:.0f} ms, against {:.0f} ms for a bare SDL "
+        "window ({:.2f} times)\n",
         first.game * 1000, first.bare * 1000, first.game / first.bare);
   } else {
     fmt::print("No display, so neither the first picture nor the resting menu is measured\n");

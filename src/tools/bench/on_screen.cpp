@@ -1,6 +1,8 @@
 #include "tools/bench/on_screen.h"
 
-#include <SDL2/SDL.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,10 +20,6 @@
 #include <system_error>
 #include <thread>
 #include <vector>
-
-#include "app/game_window.h"
-#include "engine/core/world.h"
-#include "game/flow/constants.h"
 
 namespace Tools {
 namespace {
@@ -56,70 +54,83 @@ class ScratchFolder {
   std::string path_;
 };
 
-// Runs `measure` in a fresh process, so that nothing that an earlier run loaded or cached helps it.
-double InChildProcess(const std::function<double()>& measure) {
-  int pipe_[2];
-  if (pipe(pipe_) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-  if (child == 0) {
-    close(pipe_[0]);
-    double seconds = -1;
-    try {
-      seconds = measure();
-    } catch (const std::exception& failure) {
-      fmt::print(stderr, "{}\n", failure.what());
-    }
-    const bool sent = write(pipe_[1], &seconds, sizeof seconds) == sizeof seconds;
-    _exit(sent ? 0 : 1);
+// Starts a program of the folder that holds this one, with these arguments.
+pid_t Start(const std::string& name, std::vector<std::string> words) {
+  const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name);
+  words.insert(words.begin(), program);
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  // What it prints, such as the want of a sound device here, would only come between the figures.
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t process = 0;
+  const int error = posix_spawn(&process, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (error) throw std::system_error(error, std::generic_category(), "cannot start " + program);
+  return process;
+}
+
+void Stop(pid_t process) {
+  kill(process, SIGTERM);
+  waitpid(process, nullptr, 0);
+}
+
+std::string SizeText(Vec2 size) { return fmt::format("{}x{}", size.x, size.y); }
+
+// The middle of the X screen, where a centred window shows, as a person sees it.
+class ScreenMiddle {
+ public:
+  // A colour that neither program shows there, and the black of a window that has drawn nothing yet.
+  static constexpr unsigned long kEmpty = 0xFF00FF, kBlack = 0;
+
+  ScreenMiddle() : display_(XOpenDisplay(nullptr)) {
+    if (!display_) throw std::runtime_error("cannot reach the X display");
+    root_ = DefaultRootWindow(display_);
+    x_ = DisplayWidth(display_, DefaultScreen(display_)) / 2;
+    y_ = DisplayHeight(display_, DefaultScreen(display_)) / 2;
+    XSetWindowBackground(display_, root_, kEmpty);
   }
-  close(pipe_[1]);
+  ~ScreenMiddle() { XCloseDisplay(display_); }
+  ScreenMiddle(const ScreenMiddle&) = delete;
+  ScreenMiddle& operator=(const ScreenMiddle&) = delete;
+
+  void Clear() const {
+    XClearWindow(display_, root_);
+    XSync(display_, False);
+  }
+  unsigned long Pixel() const {
+    XImage* image = XGetImage(display_, root_, x_, y_, 1, 1, AllPlanes, ZPixmap);
+    if (!image) throw std::runtime_error("cannot read the X screen");
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+  }
+
+ private:
+  Display* display_;
+  ::Window root_ = 0;
+  int x_ = 0, y_ = 0;
+};
+
+// Seconds from starting the program to the first picture that it puts on the X screen, as a person waiting
+// for it would count them: loading its libraries included. The program is ended then.
+double TimeToFirstPicture(const ScreenMiddle& screen, const std::string& name,
+                          const std::vector<std::string>& arguments) {
+  constexpr double kLongestWait = 20;
+  screen.Clear();
+  const auto start = Clock::now();
+  const pid_t program = Start(name, arguments);
   double seconds = -1;
-  const bool received = read(pipe_[0], &seconds, sizeof seconds) == sizeof seconds;
-  close(pipe_[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!received || seconds < 0) throw std::runtime_error("a measurement of the first picture failed");
-  return seconds;
-}
-
-// What any SDL program pays before it shows a colour: the video system, a window of that size, one fill.
-double BareWindow(Vec2 size) {
-  const auto start = Clock::now();
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-  SDL_Window* window =
-      SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                       static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
-  if (!surface) throw std::runtime_error(SDL_GetError());
-  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0xBF, 0xE6, 0xFF));
-  SDL_UpdateWindowSurface(window);
-  const double seconds = SecondsSince(start);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return seconds;
-}
-
-bool LoadingScreenIsUp() {
-  return std::ranges::any_of(World::Current().Scenes(), [](const auto& scene) {
-    return scene->isLoaded && scene->Path() == Constants::LoadingScene;
-  });
-}
-
-// The game as its program starts it, up to the first picture of its loading screen.
-double GameWindow(Vec2 size) {
-  const auto start = Clock::now();
-  const ScratchFolder data;
-  bool shown = false;
-  App::GameWindow game(
-      {.size = size, .dataFolder = data.Path(), .afterShow = [&] { shown = LoadingScreenIsUp(); }});
-  while (!shown) {
-    game.window.TakeEvents();
-    game.runtime.Step(kTicksPerSecond / 60);
+  while (seconds < 0 && SecondsSince(start) < kLongestWait) {
+    const unsigned long pixel = screen.Pixel();
+    if (pixel != ScreenMiddle::kEmpty && pixel != ScreenMiddle::kBlack) seconds = SecondsSince(start);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
-  return SecondsSince(start);
+  Stop(program);
+  if (seconds < 0) throw std::runtime_error(fmt::format("{} showed nothing within {} s", name, kLongestWait));
+  return seconds;
 }
 
 double Median(std::vector<double> values) {
@@ -150,27 +161,22 @@ bool HasDisplay() {
 }
 
 FirstPicture MeasureFirstPicture(Vec2 size, int runs) {
+  // Held for all the runs: an X server starts afresh, and refuses clients a moment, when its last one leaves.
+  const ScreenMiddle screen;
+  const ScratchFolder data;
   std::vector<double> bare, game;
   for (int run = 0; run < runs; ++run) {
-    bare.push_back(InChildProcess([size] { return BareWindow(size); }));
-    game.push_back(InChildProcess([size] { return GameWindow(size); }));
+    bare.push_back(TimeToFirstPicture(screen, "muddles-bare-window", {SizeText(size)}));
+    std::filesystem::remove(data.Path() + "/prefs.json");
+    game.push_back(
+        TimeToFirstPicture(screen, "muddles", {"--data-dir", data.Path(), "--size", SizeText(size)}));
   }
   return {Median(bare), Median(game)};
 }
 
 double MeasureRestingMenu(Vec2 size, double seconds) {
   const ScratchFolder data;
-  const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "muddles");
-  std::vector<std::string> words = {program, "--data-dir", data.Path(), "--size",
-                                    fmt::format("{}x{}", size.x, size.y)};
-  std::vector<char*> arguments;
-  arguments.reserve(words.size() + 1);
-  for (std::string& word : words) arguments.push_back(word.data());
-  arguments.push_back(nullptr);
-  pid_t game = 0;
-  if (const int error = posix_spawn(&game, program.c_str(), nullptr, nullptr, arguments.data(), environ))
-    throw std::system_error(error, std::generic_category(), "cannot start " + program);
-
+  const pid_t game = Start("muddles", {"--data-dir", data.Path(), "--size", SizeText(size)});
   double share = -1;
   try {
     std::this_thread::sleep_for(std::chrono::duration<double>(kTimeToRest));
@@ -179,12 +185,10 @@ double MeasureRestingMenu(Vec2 size, double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     share = (ProcessorTimeOf(game) - before) / SecondsSince(start);
   } catch (...) {
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    Stop(game);
     throw;
   }
-  kill(game, SIGTERM);
-  waitpid(game, nullptr, 0);
+  Stop(game);
   return share;
 }
 

@@ -9,8 +9,9 @@ namespace Tools {
 bool HasDisplay();
 
 struct FirstPicture {
-  // Seconds from the start to the first picture: of a window that SDL opens and fills with one colour, and of
-  // the game's loading screen. Each is the median of several runs, each run in a fresh process.
+  // Seconds from starting the program to its first picture on the X screen, as a person waits for it: of a
+  // program that only opens an SDL window and fills it with one colour, and of the game. Each is the median of
+  // several runs.
   double bare = 0, game = 0;
 };
 FirstPicture MeasureFirstPicture(Engine::Vec2 size, int runs);

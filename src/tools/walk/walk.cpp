@@ -148,12 +148,12 @@ int Walk(CommandLine& line) {
   std::string folder = Content::Folder();
   line.Option("classes", names, "Level classes, such as Level4");
   line.Flag("--all", all, "Every level of the catalogue");
-  line.Option("--shots", options.shots, "A folder for a contact sheet of each walkthrough");
+  line.Folder("--shots", options.shots, "A folder for a contact sheet of each walkthrough");
   line.Option("--language", options.language, "Its English name, such as Thai");
   line.Option("--size", size, "Of the screen");
   line.Flag("--verbose", options.verbose, "Also list the steps, with what was said and the hints");
   line.Option("--jobs", jobs, "How many levels to play at once");
-  line.Option("--content", folder, "The content folder");
+  line.Folder("--content", folder, "The content folder");
   if (!line.Parse()) return 0;
   if (all == !names.empty()) throw std::runtime_error("walk needs either level classes or --all");
   Content::SetFolder(folder);

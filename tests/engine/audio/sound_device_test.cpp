@@ -59,6 +59,7 @@ TEST(SoundDevice, StreamsMusicAndGivesChannelsToWhatMattersMost) {
 
 TEST(SoundFiles, NoneClipsAndTheLoopsJoinWithoutAStep) {
   const auto output = OpenWithDriver("dummy");
+  ASSERT_TRUE(output->Play(SoundClip::Open("audio/click"), {})) << "the mixer opens with the first sound";
   const std::vector<std::string> files = Content::List(".ogg");
   ASSERT_FALSE(files.empty());
   for (const std::string& file : files) {

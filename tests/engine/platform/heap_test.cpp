@@ -24,12 +24,19 @@ namespace {
 // Seen from outside, so that the compiler keeps each block.
 char* volatile held = nullptr;
 
-// Of the blocks that are mapped one by one, in bytes, while a block of `size` is held.
-std::size_t MappedWhileHolding(std::size_t size) {
-  held = static_cast<char*>(std::malloc(size));
+// Whether a block of `size` is mapped on its own once the free space inside the heap is taken. The
+// allocator carves a block from any hole that fits before it asks the system, whatever its threshold, and
+// tests that ran before leave holes; so as many blocks are held as the free space could serve, and one more.
+bool MappedOnceTheHeapIsFull(std::size_t size) {
   const std::size_t mapped = mallinfo2().hblkhd;
-  std::free(held);
-  return mapped;
+  std::vector<char*> blocks(mallinfo2().fordblks / size + 1);
+  for (char*& block : blocks) {
+    block = static_cast<char*>(std::malloc(size));
+    held = block;
+  }
+  const bool result = mallinfo2().hblkhd >= mapped + size;
+  for (char* block : blocks) std::free(block);
+  return result;
 }
 
 std::size_t ResidentBytes() {
@@ -49,9 +56,8 @@ class Heap : public testing::Test {
 TEST_F(Heap, LargeBlocksGoBackToTheSystemEvenAfterOthersWereFreed) {
   constexpr std::size_t kRaster = 4 << 20;
   for (int round = 0; round < 3; round++) {
-    const std::size_t mapped = mallinfo2().hblkhd;
-    EXPECT_GE(MappedWhileHolding(kRaster), mapped + kRaster) << "round " << round;
-    EXPECT_GE(MappedWhileHolding(kLargestHeapBlock), mapped + kLargestHeapBlock) << "round " << round;
+    EXPECT_TRUE(MappedOnceTheHeapIsFull(kRaster)) << "round " << round;
+    EXPECT_TRUE(MappedOnceTheHeapIsFull(kLargestHeapBlock)) << "round " << round;
   }
 }
 

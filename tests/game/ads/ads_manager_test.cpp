@@ -55,7 +55,7 @@ TEST(AdsManager, ARewardComesHalfASecondAfterTheCountdownAndNotForAnAdClosedEarl
   const struct {
     double closedAt;
     int grantedByThen, granted;
-  } cases[] = {{4.5, 0, 0}, {5.2, 0, 1}, {5.7, 1, 1}};
+  } cases[] = {{4.5, 0, 0}, {5.2, 0, 1}, {5.45, 0, 1}, {5.7, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.closedAt);
     AdsStage stage;
@@ -203,6 +203,10 @@ TEST(AdsManager, ThePollWarnsOnceForEachLossAndReloadsTheAdsOnEachReturn) {
   AdsStage stage({.platform = {.network = network}});
   stage.Start();
   stage.Ads().connectivityPage = server.Url("/ping");
+  Time::SetScale(0);
+  stage.Run(3);
+  EXPECT_FALSE(network->newest) << "the poll waits in game time";
+  Time::SetScale(1);
 
   const struct {
     int status, popups, loads;

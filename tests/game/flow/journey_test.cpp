@@ -1,5 +1,5 @@
 // One player's way through every screen.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/ui/groups.h"
 #include "game/flow/played_game.h"
@@ -28,6 +28,12 @@ void ChangeTheSettings(PlayedGame& game) {
   game.Tap("Music");
   EXPECT_EQ(game.preferences->GetInt("MuteMusic"), 1);
   EXPECT_EQ(game.preferences->GetInt("MuteSFX"), 0);
+  game.sound->started.clear();
+  game.Tap("Sound");
+  EXPECT_EQ(game.preferences->GetInt("MuteSFX"), 1);
+  EXPECT_THAT(game.sound->started, testing::IsEmpty()) << "no click as the effects go quiet";
+  game.Tap("Sound");
+  EXPECT_THAT(game.sound->started, testing::ElementsAre("audio/click"));
   game.Tap("Languages");
   game.Tap("German");
   EXPECT_EQ(game.TextOf("UnlockAll"), "Alle freischalten");

@@ -11,6 +11,7 @@
 #include "game/flow/played_game.h"
 #include "game/flow/popup_helpers.h"
 #include "game/gameplay/base_level.h"
+#include "game/services/player_service.h"
 
 namespace Testing {
 namespace {
@@ -21,7 +22,17 @@ using Utilities::PopupHelpers;
 
 TEST(Transition, SwapsAfterThreeSecondsAndTakesNoInputUntilTheFourth) {
   PlayedGame game;
-  game.Run(2.9);
+  std::vector<std::string> captions;  // each change, after the frames since the one before
+  for (int frame = 0, since = 0; frame < 174; ++frame, ++since) {
+    game.Step();
+    const std::string caption = FindObject("LoadingCaption") ? game.TextOf("LoadingCaption") : "";
+    if (captions.empty() || !captions.back().ends_with(" " + caption)) {
+      captions.push_back(fmt::format("{} {}", since, caption));
+      since = 0;
+    }
+  }
+  EXPECT_THAT(captions, testing::ElementsAre("0 Loading", "60 Loading.", "30 Loading..", "30 Loading...",
+                                             "30 Loading"));
   EXPECT_EQ(game.Scenes(), "Entry Loading");
   game.Run(0.2);
   EXPECT_EQ(game.Scenes(), "Loading MainScene");
@@ -60,6 +71,27 @@ TEST(GameScreen, LeavesOnlyOnceWhenAButtonBeatsTheReplayAfterALoss) {
     game.Run(4.2);
     EXPECT_EQ(game.Scenes(), screen);
   }
+}
+
+TEST(GameScreen, ALossSoundsFailedAndReplaysAfterThreeSecondsOnAScreenWithNoHintOpen) {
+  PlayedGame game;
+  game.StartLevel(0);
+  game.sound->started.clear();
+  game.Tap("Trap");
+  EXPECT_THAT(game.sound->started, testing::Contains("audio/failed"));
+  EXPECT_THAT(game.sound->started, testing::Not(testing::Contains("audio/wrong")));
+  auto& hintFlag = Game::Scripts::Services::PlayerService::Instance()->IsOpenHint;
+  hintFlag = true;  // as a hint left open when the level was lost
+  game.Run(2.9);
+  EXPECT_EQ(game.Scenes(), "GameScene");
+  game.Run(0.1);
+  EXPECT_EQ(game.Scenes(), "GameScene Loading");
+  game.Run(3);
+  EXPECT_EQ(game.Scenes(), "Loading GameScene");
+  EXPECT_FALSE(hintFlag);
+  game.Run(1.5);
+  game.Tap("Key");
+  EXPECT_TRUE(game.Shows("WinPopup"));
 }
 
 TEST(GameScreen, VideoClosedEarlyGivesNothing) {
@@ -193,6 +225,8 @@ TEST(GameScreen, LoseCardSaysWhy) {
     game.Run(1);
     ASSERT_TRUE(game.Shows("LoseCard"));
     EXPECT_EQ(game.TextOf("LoseReason"), reason);
+    // The line stands on the card now, and the banner no longer crosses the card's title.
+    EXPECT_EQ(game.Get<CanvasGroup>("Notification").alpha, 0);
   }
 }
 
@@ -218,6 +252,7 @@ TEST(Menu, LateRewardDoesNoHarm) {
   game.Tap("Unlock");
   game.Run(1);
   EXPECT_EQ(game.Scenes(), "MainScene Loading");
+  EXPECT_EQ(game.preferences->GetString("lat"), "True~True~False~False~False") << "the level that starts";
 }
 
 TEST(Menu, PrivacyButtonShowsOnlyWithALink) {

@@ -41,6 +41,9 @@ TEST_F(RandomUtils, ShufflesGiveEveryOrderAlikeAndLeaveTheEnginesStreamAlone) {
 TEST_F(RandomUtils, WeightsDecideTheShares) {
   const auto shares = Shares([] { return RandomByProbs(std::vector{1.f, 0.f, 3.f}); });
   EXPECT_THAT(shares, ElementsAre(testing::Pair(0, About(0.25)), testing::Pair(2, About(0.75))));
+  const auto walked = Shares([] { return RandomByProbs(std::vector{2.f, 1.f, 1.f}); });
+  EXPECT_THAT(walked, ElementsAre(testing::Pair(0, About(0.5)), testing::Pair(1, About(0.25)),
+                                  testing::Pair(2, About(0.25))));
 }
 
 TEST_F(RandomUtils, PointsCoverTheDiscEvenly) {

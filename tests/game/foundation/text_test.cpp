@@ -67,6 +67,7 @@ TEST(ColorUtils, ReadsShortAndPrefixedTextsAndRoundTrips) {
   EXPECT_EQ(HexToColor("#FF8000", 51), (Color{1, 128 / 255.f, 0, 0.2f}));
   EXPECT_EQ(ColorToInt(HexToColor("ff8000", 0)), 0xFF8000);
   EXPECT_EQ(ColorToInt(HexToColor("F80", 255)), 0x000F80);
+  EXPECT_EQ(ColorToInt(HexToColor("12345", 255)), 0x012345);
   EXPECT_EQ(ColorToInt(IntToColor(0x01A2FE)), 0x01A2FE);
   EXPECT_EQ(ColorToInt({2, -1, 0.499f}), 0xFF007F);
   EXPECT_THROW(HexToColor("#FF80G0", 255), std::invalid_argument);

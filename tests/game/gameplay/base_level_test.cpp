@@ -55,6 +55,15 @@ TEST_F(BaseLevelTest, MoveToPosKeepsItsSpeedAndArrivesExactly) {
   EXPECT_NEAR(Length(stage["Boy"].Position()), 2.5, 0.1);
   stage.Run(0.5);
   EXPECT_EQ(stage["Boy"].Position(), Vec2(3, 4));
+
+  // Within 0.1, and at exactly 0.1, it snaps at once, even at no speed; beyond, at no speed, it never
+  // arrives.
+  for (const float away : {0.1f, 0.1001f}) {
+    stage["Boy"].SetPosition({0, 0});
+    Level().StartRoutine(BaseLevel::MoveToPos(stage["Boy"], {away, 0}, 0));
+    stage.Step();
+    EXPECT_EQ(stage["Boy"].Position().x, away == 0.1f ? away : 0) << away;
+  }
 }
 
 TEST_F(BaseLevelTest, AFlashCutSwapsScenesWhenNothingCanBeSeen) {

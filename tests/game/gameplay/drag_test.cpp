@@ -109,8 +109,18 @@ TEST_F(DragTest, ARefusedDropOnSomethingGetsALookFromTheNearestCharacter) {
     stage.Run(0.1);
     EXPECT_EQ(stage.Get<Skeleton>("Gran").Glancing(), gran);
     EXPECT_EQ(stage.Get<Skeleton>("Grandpa").Glancing(), grandpa);
+    EXPECT_EQ(FindObject("PuzzledMark"), nullptr);
     stage.Run(1);
   }
+  // With nobody free to look, a mark stands over the stool for a while instead.
+  for (const char* name : {"Gran", "Grandpa"}) stage.Get<Skeleton>(name).React("puzzled");
+  hand.Drag("Key", {0, 3});
+  stage.Run(1.5);
+  const Object* mark = FindObject("PuzzledMark");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_NEAR(mark->Position().x, 0, 0.3);
+  stage.Run(1);
+  EXPECT_EQ(FindObject("PuzzledMark"), nullptr);
 }
 
 TEST_F(DragTest, APlausibleDropAndTheRightItemTooEarlySayTheirLines) {
@@ -197,6 +207,14 @@ TEST_F(DragTest, AZoneTakesOneItemForEachAnimationStep) {
     EXPECT_EQ(actor.CurrentAnimation(), later);
   }
   EXPECT_EQ(Level().count, 2);
+
+  // One that needs no animation takes its first item at once, and after that only what its steps allow.
+  World::Current().CloseScene(stage["Level"].GetScene());
+  Load(R"(
+- {name: Pie, at: [3, 0], collider: 2, DragAndDrop: {dropZoneName: bowl, returnStartPosWhenDrop: true}}
+- {name: Bowl, collider: 2, DropArea: {customTag: bowl, noNeedAnim: true}})");
+  for (int drop = 0; drop < 2; ++drop) hand.Drag("Pie", "Bowl");
+  EXPECT_EQ(Level().count, 1);
 }
 
 TEST_F(DragTest, DelayedTogglesOutliveTheObjectThatTheMoveHides) {

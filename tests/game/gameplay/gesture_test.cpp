@@ -27,6 +27,7 @@ TEST_F(GestureTest, TheGateShutsForTheInterfaceAHintAndAChangeOfScene) {
   stage["Log"].SetActive(true);
   hand.Tap("Bell");
   EXPECT_EQ(Level().count, 1);
+  EXPECT_EQ(std::ranges::count(stage.log.infos, "CLick"), 4) << "every tap is logged before the gate";
 }
 
 TEST_F(GestureTest, OnlyAnEndlessTapRepeatsEvenAfterTheEnd) {
@@ -38,6 +39,7 @@ TEST_F(GestureTest, OnlyAnEndlessTapRepeatsEvenAfterTheEnd) {
   Level().OnLose();
   hand.Tap("Endless");
   EXPECT_THAT(Trace::Take(), ElementsAre("endless", "endless", "locking", "plain", "endless"));
+  EXPECT_EQ(std::ranges::count(stage.log.infos, "CLick"), 6) << "nor is a tap after a locking one";
   EXPECT_EQ(stage.Get<Skeleton>("Actor").CurrentAnimation(), "take");
   stage.Run(0.5);
   EXPECT_EQ(stage.Get<Skeleton>("Actor").CurrentAnimation(), "glad");
@@ -45,7 +47,7 @@ TEST_F(GestureTest, OnlyAnEndlessTapRepeatsEvenAfterTheEnd) {
 
 TEST_F(GestureTest, ADialSpringsBackUntilItIsTurnedIntoItsWindow) {
   Load(R"(
-- {name: Dial, collider: 2, RotateObjectByDegree: {rotateStop: [170, 190], onDrop: Log.Note(open),
+- {name: Dial, collider: 2, RotateObjectByDegree: {rotateStop: [90, 190], onDrop: Log.Note(open),
                                                     onDropFailed: Log.Note(back)}})");
   hand.Press("Dial");
   hand.MoveTo({2, 0});
@@ -70,16 +72,26 @@ TEST_F(GestureTest, RubsWithTheRightThingAddUp) {
     return Trace::Take();
   };
   EXPECT_THAT(rub("Brick", 3), IsEmpty());
+  // The brick on the face is a refused drop; letting go of the cloth is not.
+  EXPECT_NE(FindObject("PuzzledMark"), nullptr);
+  stage.Run(3);
   EXPECT_THAT(rub("Cloth", 1.5), IsEmpty());
   EXPECT_THAT(rub("Cloth", 0.6), ElementsAre("clean"));
+  EXPECT_EQ(FindObject("PuzzledMark"), nullptr);
 }
 
 TEST_F(GestureTest, ASwipeCountsOnceWhenItIsLongEnoughAndMostlyTheRightWay) {
-  Load("- {name: Lid, collider: 2, ItemTargetSwipeHold: {_SwipeDirection: Left, OnComplete: Log.Note(off)}}");
-  for (const Vec2 miss : {Vec2(-0.9, 0), Vec2(3, 0), Vec2(-2, 2.1), Vec2(0, -3)})
+  // The threshold is on the squared length: 1.9 is too short, 2.2 is long enough.
+  Load(
+      "- {name: Lid, collider: 2, ItemTargetSwipeHold: {_SwipeDirection: Left, MinimumSwipeDistance: 4, "
+      "OnComplete: Log.Note(off)}}");
+  for (const Vec2 miss : {Vec2(-1.9, 0), Vec2(3, 0), Vec2(-2, 2.1), Vec2(0, -3)})
     hand.Drag("Lid", {miss.x, miss.y});
-  EXPECT_THAT(Trace::Take(), IsEmpty());
-  hand.Drag("Lid", {-1.1, 0.5});
+  hand.Press("Lid");
+  hand.MoveTo({-2, 2});  // in one step, so that it is an exact diagonal
+  hand.Release();
+  EXPECT_THAT(Trace::Take(), IsEmpty()) << "nor does an exact diagonal count as sideways";
+  hand.Drag("Lid", {-2.2, 0.5});
   hand.Drag("Lid", {-3, 0});
   EXPECT_THAT(Trace::Take(), ElementsAre("off"));
 }
@@ -98,7 +110,7 @@ TEST_F(GestureTest, ATapBoxFiresItsEntryAndHides) {
 
 TEST_F(GestureTest, ACatIsFoundOnceAndOnlyATapBesideItIsWrong) {
   Load(R"(
-- {name: Room, collider: 10, InCorrect: {distanceWrong: 20}}
+- {name: Room, collider: 10, InCorrect: {distanceWrong: 10}}
 - {name: Cat, sprite: effects/star, collider: 2, Cat: {spriteRenderer: self, hint: Ring, onEnded: Log.Note(miaow)}}
 - {name: Ring})");
   auto& cat = stage.Get<Levels::Cat>("Cat");
@@ -108,14 +120,19 @@ TEST_F(GestureTest, ACatIsFoundOnceAndOnlyATapBesideItIsWrong) {
   EXPECT_EQ(stage.Get<SpriteRenderer>("Cat").color.a, 0);
   cat.Hint();
   SetHintOpen(true);
-  hand.Drag({3, 0}, {4, 0});
-  hand.Drag({3, 0}, {3.2, 0});
+  hand.Drag({3, 0}, {3.22, 0});
+  hand.Drag({3, 0}, {3.2, 0});  // 10 pixels: still a tap
   hand.Tap("Cat");
   hand.Tap("Cat");
   stage.Run(0.5);
   EXPECT_THAT(Trace::Take(), ElementsAre("wrong 3", "found 4", "miaow"));
   EXPECT_EQ(stage.Get<SpriteRenderer>("Cat").color.a, 1);
   EXPECT_FALSE(stage["Ring"].IsShown());
+
+  stage.Get<Levels::InCorrect>("Room").onWrong = nullptr;
+  stage.TakeSounds();
+  hand.Tap({3, 0});
+  EXPECT_THAT(stage.TakeSounds(), ElementsAre("audio/wrong")) << "with nobody told, a miss still sounds";
 }
 
 TEST_F(GestureTest, ALoadIsDroppedOnceAnywhereAndFalls) {
@@ -147,6 +164,12 @@ TEST_F(GestureTest, ABackgroundPansWithinItsLimitsWhileItMay) {
   stage.Get<DragBG>("Street").SetCanDrag(false);
   hand.Drag({0, 0}, {2, 0});
   EXPECT_TRUE(IsAt("Street", {-3, 0}));
+
+  // Where the limits cross, the lower one wins: it is applied first.
+  World::Current().CloseScene(stage["Level"].GetScene());
+  Load("- {name: Ferry, DragBG: {limitX: [1, -1]}}");
+  hand.Drag({0, 0}, {0.5, 0});
+  EXPECT_TRUE(IsAt("Ferry", {1, 0}));
 }
 
 TEST_F(GestureTest, AMarkerOffTheScreenIsBroughtIntoViewEachTimeItIsShown) {
@@ -175,6 +198,11 @@ TEST_F(GestureTest, EventListsWorkTheSmallHelpers) {
   stage.Run(1.1);
   EXPECT_EQ(actor.AttachmentName("hat"), "hat");
   EXPECT_FALSE(stage["Cart"].IsShown());
+  hand.Release();
+
+  SetHintOpen(true);
+  hand.Tap("Go");
+  EXPECT_EQ(actor.AttachmentName("hat"), "hat") << "nothing happens while a hint is shown";
 }
 
 }  // namespace

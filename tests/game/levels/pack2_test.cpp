@@ -36,7 +36,7 @@ TEST_F(SecondPack, Level48ShowsOnePictureAtATime) {
   EXPECT_EQ(Shown(all), "girlFunelOnHead");
 }
 
-TEST_F(SecondPack, Level63TakesADifferentManAtEachAdvance) {
+TEST_F(SecondPack, Level63TakesADifferentManAtEachAdvanceAndIsWonASecondAfterItsGoal) {
   auto& level =
       Load<Level63>("Level63", "dragAndDrops: all, mens: [A, B, C]",
                     Objects("A", "at: [1, 0]") + Objects("B", "at: [2, 0]") + Objects("C", "at: [3, 0]") +
@@ -53,6 +53,14 @@ TEST_F(SecondPack, Level63TakesADifferentManAtEachAdvance) {
   level.MoveManWaitingLine();
   stage.Run(0.6);
   EXPECT_EQ(Shown("A B C"), "");
+
+  bool won = false;
+  level.OnComplete += Unowned([&] { won = true; });
+  EXPECT_TRUE(CanDeliverItem());
+  stage.Run(0.9);
+  EXPECT_FALSE(won);
+  stage.Run(0.15);
+  EXPECT_TRUE(won) << "a second after the last item";
 }
 
 TEST_F(SecondPack, Level51IgnoresUnknownToolsAndCallsPastTheLastPiece) {
@@ -78,27 +86,38 @@ TEST_F(SecondPack, Level51IgnoresUnknownToolsAndCallsPastTheLastPiece) {
   EXPECT_TRUE(CanDeliverItem());
 }
 
-TEST_F(SecondPack, AWalkerTakesNoItemOnTheWayAndNoStepPastTheEnd) {
-  auto& level =
-      Load<Level55>("Level55",
-                    "dragAndDrops: [Item, Item, Item], boyTranform: Girl, boyAnimator: Girl, speedMove: 2, "
-                    "movePositions: [A, B], stepSpriteRender: [A, B], stepSprites: effects/star",
-                    Objects("Girl", "Animator: {states: {GirlMove: {}, GirlIdle: {}}}") +
-                        Objects("A", "at: [2, 0], active: false, sprite: effects/star") +
-                        Objects("B", "at: [6, 0], active: false, sprite: effects/star"));
+// At 30 frames a second each step of the walk is longer than the distance at which a walk ends.
+TEST_F(SecondPack, AWalkerTakesItemsOnTheWayWalksEachStepInTurnAndNoStepPastTheEnd) {
+  stage.frameRate = 30;
+  auto& level = Load<Level55>(
+      "Level55",
+      "dragAndDrops: [Item, Kept], boyTranform: Girl, boyAnimator: Girl, speedMove: 3.6, "
+      "movePositions: [A, B], stepSpriteRender: [A, B], stepSprites: effects/star",
+      Objects("Girl", "Animator: {states: {GirlMove: {}, GirlIdle: {}}}") +
+          Objects("Kept", "at: [-3, -6], collider: 1, DragAndDrop: {dropZoneName: zone, isCanDrop: false}") +
+          Objects("A", "at: [2, 0], active: false, sprite: effects/star") +
+          Objects("B", "at: [2, -6], active: false, sprite: effects/star"));
   level.ShowStep(1);
   EXPECT_EQ(Shown("A B"), "");
   level.ShowStep(0);
-  EXPECT_FALSE(CanDeliverItem());
-  stage.Run(1);
+  stage.Run(0.1);
   level.ShowStep(0);
-  stage.Run(0.98);
+  EXPECT_EQ(Shown("A B"), "A B");
+  EXPECT_TRUE(CanDeliverItem());
+  stage.Run(1);
+  EXPECT_EQ(stage["Girl"].Position().x, 2) << "the second walk starts where the first ends";
   EXPECT_EQ(stage.Get<Animator>("Girl").CurrentState(), "GirlMove")
       << "the first walk's rest must not cut in";
-  stage.Run(1.1);
+  stage.Run(0.9);
+  EXPECT_EQ(stage["Girl"].Position(), Vec2(2, -6));
   level.ShowStep(0);
-  EXPECT_TRUE(CanDeliverItem());
-  EXPECT_EQ(stage["Girl"].Position(), Vec2(6, 0));
+  stage.Run(1.1);
+  EXPECT_EQ(stage["Girl"].Position(), Vec2(2, -6));
+  EXPECT_EQ(stage.Get<Animator>("Girl").CurrentState(), "GirlIdle");
+
+  hand.Drag("Kept", "Zone");
+  stage.Run(1);
+  EXPECT_EQ(stage["Kept"].Position(), Vec2(-3, -6)) << "the scene's refusal stands";
 }
 
 TEST_F(SecondPack, Level58UncoversNothingPastTheLastLayer) {

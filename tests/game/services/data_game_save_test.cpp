@@ -6,6 +6,15 @@
 
 TEST(DataGameSave, ChangesOneElementOfTheStartingListsAndKeepsTheStoredForm) {
   Testing::Stage stage;
+  EXPECT_EQ(DataGameSave::GetGem(), 0);
+  EXPECT_EQ(DataGameSave::GetLevel(), 1);
+  DataGameSave::SetGem(12);
+  DataGameSave::SetLevel(7);
+  EXPECT_EQ(Prefs().GetInt("gem_key"), 12);
+  EXPECT_EQ(Prefs().GetInt("level_key"), 7);
+  EXPECT_EQ(DataGameSave::GetGem(), 12);
+  EXPECT_EQ(DataGameSave::GetLevel(), 7);
+
   EXPECT_THAT(DataGameSave::GetListPriceDuck({7}), testing::ElementsAre(7, 100, 100, 100));
   DataGameSave::SavePriceIndexList(250, 2);
   DataGameSave::SaveIDIndexList_ReserveSlot(305, 1);

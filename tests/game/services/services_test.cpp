@@ -14,7 +14,7 @@ TEST(LevelCatalogue, FindsEntriesByIndexWithoutReadingTheirTemplates) {
 - {index: 0, prefabData: levels/empty, gameDetails: First}
 - {index: 1, prefabData: levels/empty, gameDetails: Impostor}
 )");
-  const Data::GameLevelData& catalogue = *ResourceService::Instance()->gameLevelData;
+  const Data::GameLevelData& catalogue = ResourceService::Instance()->Catalogue();
   EXPECT_EQ(catalogue.GetLevelCount(), 3);
   EXPECT_TRUE(catalogue.GetLevelByIndex(0)->IsActive());
   EXPECT_FALSE(catalogue.GetLevelByIndex(1)->IsActive());
@@ -26,18 +26,24 @@ TEST(LevelCatalogue, FindsEntriesByIndexWithoutReadingTheirTemplates) {
 TEST(LevelCatalogue, RefusesAnIndexThatLeavesAGapWithItsLine) {
   const ContentOverlay files({{"levels/empty.yaml", std::string("{name: Empty}")}});
   for (const char* index : {"2", "-1"}) {
-    try {
-      Testing::ServicesStage stage({}, {},
-                                   fmt::format(R"(
+    Testing::ServicesStage stage({}, {},
+                                 fmt::format(R"(
 - {{index: 0, prefabData: levels/empty}}
 - {{index: {}, prefabData: levels/empty}})",
-                                               index));
-      ADD_FAILURE() << index << " was taken";
-    } catch (const ContentError& error) {
-      EXPECT_THAT(error.faults,
-                  testing::ElementsAre(fmt::format(
-                      "config/levels.yaml:3: index {} leaves a gap: they must run from 0 to 1", index)));
-    }
+                                             index));
+    const auto faultOf = [](const std::function<void()>& read) {
+      try {
+        read();
+      } catch (const ContentError& error) {
+        return error.faults;
+      }
+      return std::vector<std::string>{"it was taken"};
+    };
+    const std::vector<std::string> fault{
+        fmt::format("config/levels.yaml:3: index {} leaves a gap: they must run from 0 to 1", index)};
+    // Read when first asked for, it offers no levels; and the next frame ends the game with the fault.
+    EXPECT_EQ(ResourceService::Instance()->Catalogue().GetLevelCount(), 0) << index;
+    EXPECT_EQ(faultOf([&] { stage.Step(); }), fault) << index;
   }
 }
 

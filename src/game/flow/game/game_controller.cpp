@@ -21,7 +21,7 @@ using Utilities::PopupHelpers;
 constexpr float kLevelScale = 0.9f;
 constexpr double kSecondsToReplay = 3;
 
-const Data::GameLevelData& Catalogue() { return *ResourceService::Instance()->gameLevelData; }
+const Data::GameLevelData& Catalogue() { return ResourceService::Instance()->Catalogue(); }
 
 const Data::LevelData& EntryOf(int index) {
   const auto* entry = Catalogue().GetLevelByIndex(index);

@@ -17,7 +17,8 @@ constexpr float kBannerFade = 3;
 
 // The cards of the popups come no sooner than this after the level's end, so that its last picture is seen.
 // A loss replays 3 s after it happens, which leaves the rest of that for reading the card.
-constexpr double kWinCardDelay = 1, kLoseCardDelay = 0.8;
+constexpr double kWinCardDelay = 1, kLoseCardDelay = 0.5;
+constexpr float kCardCoverFade = 0.3f;
 // Reading a line: a moment to look up, then so long a letter. A letter of the scripts that write a word in
 // one or two of them counts as three.
 constexpr float kGlance = 1.2f, kPerLetter = 0.055f, kLongestRead = kBannerHold + kBannerFade;
@@ -159,6 +160,9 @@ Routine GameView::Reveal(Ref<Object> popup, Ref<Object> card, Ticks notBefore, b
   });
   popup->Get<Animator>().Play("now");
   card->SetActive(true);
+  // Its line has been read, or stands on the card: the banner would only cross the card's title.
+  Tween::Kill(*notiGroup);
+  FadeBanner(0, kCardCoverFade);
 }
 
 }  // namespace Game::Scripts::SceneController::Game

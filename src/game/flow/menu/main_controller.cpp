@@ -57,7 +57,7 @@ void MainController::OnFirstFrame() {
 }
 
 void MainController::SpawnLevel() {
-  const auto& catalogue = *resourceService->gameLevelData;
+  const auto& catalogue = resourceService->Catalogue();
   playerService->InitLevel(catalogue.GetLevelCount());
   for (int index = 0; index < catalogue.GetLevelCount(); ++index) {
     const auto* entry = catalogue.GetLevelByIndex(index);
@@ -83,7 +83,7 @@ void MainController::ClickLevel(int index) {
   if (playerService->ListLevelActive.at(index)) {
     PlayCurrentLevel();
   } else {
-    view->OpenUnlock(resourceService->gameLevelData->GetLevelByIndex(index)->Icon());
+    view->OpenUnlock(resourceService->Catalogue().GetLevelByIndex(index)->Icon());
   }
 }
 

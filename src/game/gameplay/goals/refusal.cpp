@@ -6,9 +6,11 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/template.h"
 #include "game/gameplay/base_level.h"
 #include "game/gameplay/goals/drop_area.h"
 #include "game/gameplay/goals/drop_area_change_skin.h"
+#include "game/gameplay/goals/wipe_action.h"
 
 namespace Game::Scripts::GameCore {
 namespace {
@@ -19,6 +21,8 @@ const std::string kNotYet = "Not yet!";
 constexpr float kLargestThing = 60;
 // Nearer than this to a character's middle, a thing is in front of it whichever way it faces.
 constexpr float kRightThere = 0.5f;
+constexpr std::string_view kMark = "common/puzzled-mark";
+constexpr float kAbovePoint = 0.9f;
 
 bool IsWithin(const Object& object, const Object& ancestor) {
   for (const Object* step = &object; step; step = step->Parent()) {
@@ -80,6 +84,9 @@ Sight Survey(const Object& item, Vec2 point) {
   return sight;
 }
 
+// Where nobody looks puzzled, a mark a little above the point says the same.
+void LeaveMark(Vec2 point) { Pool::Spawn(Template(std::string(kMark)), point + Vec2(0, kAbovePoint)); }
+
 void LookPuzzled(Skeleton& character, Vec2 point) {
   const float ahead = (character.GetObject().WorldTransform().Inverse() * point).x;
   const bool isInFront = std::abs(ahead) < kRightThere || (ahead < 0) == character.FacesLeft();
@@ -93,6 +100,11 @@ const std::string* LineAbout(const Object& item, const Sight& sight) {
     if (const std::string* line = refusal->LineFor(*thing)) return line;
   }
   return nullptr;
+}
+
+bool IsRubbedWith(const Object& item) {
+  return std::ranges::any_of(ScopeOf(item).FindAllBelow<WipeAction>(),
+                             [&item](const WipeAction* goal) { return goal->objectWipe == item.tag; });
 }
 
 // A zone that has taken its item and gone is not closed but done.
@@ -144,9 +156,15 @@ bool IsLevelOver(const Object& thing) {
 void ReactToRefusal(const Object& item, Vec2 point, bool tooEarly, bool hasItsOwnAnswer) {
   BaseLevel* level = LevelOf(item);
   if (level && level->IsEnded()) return;
+  // A cloth or a sponge works while it is held; letting go of it is no refusal.
+  if (!tooEarly && IsRubbedWith(item)) return;
   const Sight sight = Survey(item, point);
   if (sight.things.empty() && !tooEarly) return;
-  if (sight.nearest) LookPuzzled(*sight.nearest, point);
+  if (sight.nearest) {
+    LookPuzzled(*sight.nearest, point);
+  } else {
+    LeaveMark(point);
+  }
 
   const Refusal* refusal = item.Find<Refusal>();
   const std::string* line = nullptr;

@@ -36,10 +36,13 @@ void WalkerLevel::ShowStep(int index) {
 
 Routine WalkerLevel::MoveBoy() {
   boyAnimator->Play(WalkState());
-  ++walks;
-  SetDroppable(dragAndDrops, false);
-  co_await MoveToPos(boyTranform, movePositions[currentMoveIndex]->Position(), speedMove);
-  if (--walks == 0) SetDroppable(dragAndDrops, true);
+  const Vec2 place = movePositions[currentMoveIndex]->Position();
+  const int turn = walksBegun++;
+  // Two walks at once would pull the walker two ways; where a frame's step is longer than the distance at
+  // which a walk ends, the earlier one keeps pulling it back to its place and neither ever ends.
+  if (walksEnded < turn) co_await Until([this, turn] { return walksEnded >= turn; });
+  co_await MoveToPos(boyTranform, place, speedMove);
+  ++walksEnded;
 }
 
 }  // namespace Game::Scripts::GameCore::Levels

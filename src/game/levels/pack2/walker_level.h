@@ -1,6 +1,6 @@
 // The base of the levels in which someone crosses the scene step by step. Each ShowStep fills the next place
-// of `stepSpriteRender`, hidden until then, and walks `boyTranform` to the next of `movePositions`. Until
-// the walk has ended, the items of `dragAndDrops` go back instead of being dropped.
+// of `stepSpriteRender`, hidden until then, and walks `boyTranform` to the next of `movePositions`. A step
+// taken on the way is walked once the walk before it has arrived.
 #pragma once
 
 #include "engine/animation/animator.h"
@@ -23,7 +23,7 @@ class WalkerLevel : public SecondPackLevel {
   // The state of `boyAnimator` that a walk plays.
   virtual std::string_view WalkState() const = 0;
   virtual Routine MoveBoy();
-  bool IsWalking() const { return walks > 0; }
+  bool IsWalking() const { return walksEnded < walksBegun; }
 
   List<Object> movePositions;
   Ref<Animator> boyAnimator;
@@ -34,7 +34,7 @@ class WalkerLevel : public SecondPackLevel {
   std::vector<Picture> stepSprites;
   List<SpriteRenderer> stepSpriteRender;
   float speedMove = 0;  // world units a second
-  int walks = 0;
+  int walksBegun = 0, walksEnded = 0;
 };
 
 }  // namespace Game::Scripts::GameCore::Levels
