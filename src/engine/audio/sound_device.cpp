@@ -6,7 +6,6 @@
 // screen, where the wait is not seen.
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 
 #include "engine/audio/sound_output.h"
 #include "engine/core/log.h"
+#include "engine/core/shared_library.h"
 
 namespace Engine {
 namespace {
@@ -54,38 +54,29 @@ struct Mixer {
   static const Mixer* Open(std::string& why) {
     static std::string failure;
     static const std::optional<Mixer> mixer = []() -> std::optional<Mixer> {
-      void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-      if (!library) {
-        failure = dlerror();
-        return std::nullopt;
-      }
+      SharedLibrary library("libSDL2_mixer-2.0.so.0", "SDL2_mixer");
       Mixer found{};
-      bool complete = true;
-      const auto find = [&]<class Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        if (!function && complete) failure = fmt::format("SDL2_mixer has no {}", name);
-        complete = complete && function;
-      };
-      find(found.OpenAudioDevice, "Mix_OpenAudioDevice");
-      find(found.AllocateChannels, "Mix_AllocateChannels");
-      find(found.CloseAudio, "Mix_CloseAudio");
-      find(found.Quit, "Mix_Quit");
-      find(found.LoadMUS, "Mix_LoadMUS");
-      find(found.FreeMusic, "Mix_FreeMusic");
-      find(found.PlayMusic, "Mix_PlayMusic");
-      find(found.VolumeMusic, "Mix_VolumeMusic");
-      find(found.PauseMusic, "Mix_PauseMusic");
-      find(found.ResumeMusic, "Mix_ResumeMusic");
-      find(found.PlayingMusic, "Mix_PlayingMusic");
-      find(found.LoadWAV, "Mix_LoadWAV");
-      find(found.FreeChunk, "Mix_FreeChunk");
-      find(found.PlayChannel, "Mix_PlayChannel");
-      find(found.Volume, "Mix_Volume");
-      find(found.HaltChannel, "Mix_HaltChannel");
-      find(found.Pause, "Mix_Pause");
-      find(found.Resume, "Mix_Resume");
-      find(found.Playing, "Mix_Playing");
-      if (!complete) return std::nullopt;
+      library.Find(found.OpenAudioDevice, "Mix_OpenAudioDevice");
+      library.Find(found.AllocateChannels, "Mix_AllocateChannels");
+      library.Find(found.CloseAudio, "Mix_CloseAudio");
+      library.Find(found.Quit, "Mix_Quit");
+      library.Find(found.LoadMUS, "Mix_LoadMUS");
+      library.Find(found.FreeMusic, "Mix_FreeMusic");
+      library.Find(found.PlayMusic, "Mix_PlayMusic");
+      library.Find(found.VolumeMusic, "Mix_VolumeMusic");
+      library.Find(found.PauseMusic, "Mix_PauseMusic");
+      library.Find(found.ResumeMusic, "Mix_ResumeMusic");
+      library.Find(found.PlayingMusic, "Mix_PlayingMusic");
+      library.Find(found.LoadWAV, "Mix_LoadWAV");
+      library.Find(found.FreeChunk, "Mix_FreeChunk");
+      library.Find(found.PlayChannel, "Mix_PlayChannel");
+      library.Find(found.Volume, "Mix_Volume");
+      library.Find(found.HaltChannel, "Mix_HaltChannel");
+      library.Find(found.Pause, "Mix_Pause");
+      library.Find(found.Resume, "Mix_Resume");
+      library.Find(found.Playing, "Mix_Playing");
+      failure = library.Failure();
+      if (!failure.empty()) return std::nullopt;
       return found;
     }();
     why = failure;

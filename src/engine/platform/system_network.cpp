@@ -5,7 +5,6 @@
 // brings, it would take some six megabytes from the start, and a game played without ads never asks the
 // web for anything.
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <fmt/core.h>
 
@@ -16,6 +15,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/shared_library.h"
 #include "engine/platform/network.h"
 #include "engine/platform/network_interfaces.h"
 
@@ -55,38 +55,29 @@ struct Curl {
   static const Curl* Open(std::string& why) {
     static std::string failure;
     static const std::optional<Curl> curl = []() -> std::optional<Curl> {
-      void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-      if (!library) {
-        failure = dlerror();
-        return std::nullopt;
-      }
+      SharedLibrary library("libcurl.so.4", "libcurl");
       Curl found{};
-      bool complete = true;
-      const auto find = [&]<class Function>(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(library, name));
-        if (!function && complete) failure = fmt::format("libcurl has no {}", name);
-        complete = complete && function;
-      };
-      find(found.globalInit, "curl_global_init");
-      find(found.easyInit, "curl_easy_init");
-      find(found.easySetopt, "curl_easy_setopt");
-      find(found.easyGetinfo, "curl_easy_getinfo");
-      find(found.easyStrerror, "curl_easy_strerror");
-      find(found.easyCleanup, "curl_easy_cleanup");
-      find(found.multiInit, "curl_multi_init");
-      find(found.multiAddHandle, "curl_multi_add_handle");
-      find(found.multiRemoveHandle, "curl_multi_remove_handle");
-      find(found.multiPerform, "curl_multi_perform");
-      find(found.multiInfoRead, "curl_multi_info_read");
-      find(found.multiPoll, "curl_multi_poll");
-      find(found.multiWakeup, "curl_multi_wakeup");
-      find(found.multiCleanup, "curl_multi_cleanup");
-      find(found.url, "curl_url");
-      find(found.urlSet, "curl_url_set");
-      find(found.urlGet, "curl_url_get");
-      find(found.urlCleanup, "curl_url_cleanup");
-      find(found.free, "curl_free");
-      if (!complete) return std::nullopt;
+      library.Find(found.globalInit, "curl_global_init");
+      library.Find(found.easyInit, "curl_easy_init");
+      library.Find(found.easySetopt, "curl_easy_setopt");
+      library.Find(found.easyGetinfo, "curl_easy_getinfo");
+      library.Find(found.easyStrerror, "curl_easy_strerror");
+      library.Find(found.easyCleanup, "curl_easy_cleanup");
+      library.Find(found.multiInit, "curl_multi_init");
+      library.Find(found.multiAddHandle, "curl_multi_add_handle");
+      library.Find(found.multiRemoveHandle, "curl_multi_remove_handle");
+      library.Find(found.multiPerform, "curl_multi_perform");
+      library.Find(found.multiInfoRead, "curl_multi_info_read");
+      library.Find(found.multiPoll, "curl_multi_poll");
+      library.Find(found.multiWakeup, "curl_multi_wakeup");
+      library.Find(found.multiCleanup, "curl_multi_cleanup");
+      library.Find(found.url, "curl_url");
+      library.Find(found.urlSet, "curl_url_set");
+      library.Find(found.urlGet, "curl_url_get");
+      library.Find(found.urlCleanup, "curl_url_cleanup");
+      library.Find(found.free, "curl_free");
+      failure = library.Failure();
+      if (!failure.empty()) return std::nullopt;
       found.globalInit(CURL_GLOBAL_DEFAULT);
       return found;
     }();
