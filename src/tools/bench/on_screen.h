@@ -10,8 +10,8 @@ bool HasDisplay();
 
 struct FirstPicture {
   // Seconds from starting the program to its first picture on the X screen, as a person waits for it: of a
-  // program that only opens an SDL window and fills it with one colour, and of the game. Each is the median of
-  // several runs.
+  // program that only opens an SDL window and fills it with one colour, and of the game. Each is the median
+  // of several runs.
   double bare = 0, game = 0;
 };
 FirstPicture MeasureFirstPicture(Engine::Vec2 size, int runs);
