@@ -223,11 +223,10 @@ bool OpenMixer() {
   }
   const QuietStandardError quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  // At the clips' own rate, whatever the device's: resampling a stream would click where it loops.
-  if (mix->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
-  // The audio system stays up without a device. Shutting it down waits for its thread that watches for new
-  // devices, which looks only a tenth of a second after it starts, and the game would stand still meanwhile.
-  return false;
+  // At the clips' own rate, whatever the device's: resampling a stream would click where it loops. Without a
+  // device the audio system stays up: shutting it down waits for its thread that watches for new devices,
+  // which looks only a tenth of a second after it starts, and the game would stand still meanwhile.
+  return mix->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0;
 }
 
 class DeviceOnFirstSound : public SoundOutput {

@@ -59,6 +59,7 @@ pid_t Start(const std::string& name, std::vector<std::string> words) {
   const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name);
   words.insert(words.begin(), program);
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   // What it prints, such as the want of a sound device here, would only come between the figures.

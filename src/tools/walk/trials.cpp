@@ -91,7 +91,9 @@ class Pass {
     const bool isWin = ending == Outcome::Win;
     const std::vector<Object*> cards = ObjectsCalled(isWin ? "WinCard" : "LoseCard", attempt.GameScreen());
     if (cards.empty()) return;
-    for (double after = kEnding; after < kLongestEnding; after += kGlance) {
+    const int glances = static_cast<int>((kLongestEnding - kEnding) / kGlance);
+    for (int glance = 0; glance < glances; ++glance) {
+      double after = kEnding + glance * kGlance;
       attempt.WatchEnding(after);
       if (!cards.front()->IsShown()) continue;
       if (!isWin) attempt.WatchEnding(after += kCardComing);
