@@ -61,6 +61,17 @@ class ClassFixture : public testing::Test {
     hand.Drag("Item", "Zone");
     return stage["Item"].Position() == stage["Zone"].Position();
   }
+  // Delivers the item and checks that the level is won `seconds` later, and not 0.15 s before.
+  testing::AssertionResult WinsAfterDelivering(Game::Scripts::GameCore::BaseLevel& level, double seconds) {
+    bool won = false;
+    level.OnComplete += Unowned([&] { won = true; });
+    if (!CanDeliverItem()) return testing::AssertionFailure() << "the item was not taken";
+    stage.Run(seconds - 0.15);
+    if (won) return testing::AssertionFailure() << "won too soon";
+    stage.Run(0.15);
+    if (!won) return testing::AssertionFailure() << "not won " << seconds << " s after the item";
+    return testing::AssertionSuccess();
+  }
   // Those of the named objects that are switched on.
   std::string Shown(const std::string& names) {
     std::string shown;

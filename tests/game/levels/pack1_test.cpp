@@ -232,13 +232,7 @@ TEST_F(FirstPack, Level44AndLevel45AreWonAlmostTwoThirdsOfASecondAfterTheirLastI
         Objects("Actor", Figure("action begin", "vay_2")) + Objects("hint1 hint2", "active: false") +
             Objects("Phone",
                     "Animator: {triggers: {off: Phone_close}, states: {Phone_open: {}, Phone_close: {}}}"));
-    bool won = false;
-    level.OnComplete += Unowned([&] { won = true; });
-    EXPECT_TRUE(CanDeliverItem());
-    stage.Run(0.5);
-    EXPECT_FALSE(won);
-    stage.Run(0.15);
-    EXPECT_TRUE(won);
+    EXPECT_TRUE(WinsAfterDelivering(level, 0.65));
     World::Current().CloseScene(stage["Level"].GetScene());
   }
 }

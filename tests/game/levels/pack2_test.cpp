@@ -54,13 +54,7 @@ TEST_F(SecondPack, Level63TakesADifferentManAtEachAdvanceAndIsWonASecondAfterIts
   stage.Run(0.6);
   EXPECT_EQ(Shown("A B C"), "");
 
-  bool won = false;
-  level.OnComplete += Unowned([&] { won = true; });
-  EXPECT_TRUE(CanDeliverItem());
-  stage.Run(0.9);
-  EXPECT_FALSE(won);
-  stage.Run(0.15);
-  EXPECT_TRUE(won) << "a second after the last item";
+  EXPECT_TRUE(WinsAfterDelivering(level, 1.05)) << "a second after the last item";
 }
 
 TEST_F(SecondPack, Level51IgnoresUnknownToolsAndCallsPastTheLastPiece) {
