@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <memory>
@@ -16,6 +17,18 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 }
 
 }  // namespace
+
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length;) {
+    UChar32 point = 0;
+    U8_NEXT_OR_FFFD(bytes, at, length, point);
+    points.push_back(static_cast<char32_t>(point));
+  }
+  return points;
+}
 
 std::string ToLower(std::string_view text) {
   // Most texts looked up are plain English, which needs no trip through the library.

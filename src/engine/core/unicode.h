@@ -9,6 +9,9 @@ namespace Engine {
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+// The code points of the text; a byte that begins no character stands as U+FFFD.
+std::u32string CodePoints(std::string_view text);
+
 // Removes what a reader sees as the last character, with its accents and tone marks.
 std::string WithoutLastCharacter(std::string_view text);
 

@@ -185,6 +185,8 @@ TEST(GameScreen, WinCardWaitsForTheEndingAndTheLastLine) {
   };
   const double reading = GameView::ReadingSeconds(ToLower(longLine));
   ASSERT_GT(reading, GameView::ReadingSeconds("Yes!") + 2);
+  // A letter of the scripts that write a word in one or two of them counts as three.
+  EXPECT_FLOAT_EQ(GameView::ReadingSeconds("猫が"), GameView::ReadingSeconds("abcdef"));
   for (const Case& c : {Case{"", 0, 1},
                         {"", 2.5f, 2.5},
                         {"Yes!", 0, GameView::ReadingSeconds("yes!")},

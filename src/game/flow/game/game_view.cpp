@@ -57,15 +57,7 @@ void GameView::Describe(Schema<GameView>& schema) {
 
 float GameView::ReadingSeconds(std::string_view line) {
   float letters = 0;
-  for (size_t i = 0; i < line.size();) {
-    const auto byte = [&](size_t at) { return at < line.size() ? static_cast<unsigned char>(line[at]) : 0u; };
-    const unsigned lead = byte(i);
-    const size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    const unsigned point =
-        length == 3 ? (lead & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu) : 0;
-    letters += point >= kFirstIdeographic || length == 4 ? kIdeographWeight : 1;
-    i += length;
-  }
+  for (const char32_t point : CodePoints(line)) letters += point >= kFirstIdeographic ? kIdeographWeight : 1;
   return std::min(kGlance + kPerLetter * letters, kLongestRead);
 }
 
