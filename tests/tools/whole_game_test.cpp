@@ -38,6 +38,9 @@ TEST_P(WholeGame, IsWonFromTheFirstLevelToTheLastByPointerAlone) {
   }
   game.ArriveAt(Constants::MainScene);
 
+  const auto& tiles = FindObject("Tiles")->Children();
+  EXPECT_TRUE(AimToPress(*tiles[wins.size() - 1])) << "the menu opens at the level last played";
+  EXPECT_FALSE(AimToPress(*tiles.front()));
   EXPECT_FALSE(FindObject("Lock"));
   EXPECT_THAT(game.log.warnings, testing::IsEmpty());
   EXPECT_EQ(game.adsSeen > 0, GetParam());

@@ -15,6 +15,7 @@ class LevelDisplay : public Component {
   void Initialized(int index, int position, const Picture& picture, bool isLocked, Callback<int> onClick);
   void ClickLevel() { onClickLevel(level); }
   void Unlock() { lockGO->SetActive(false); }
+  int Level() const { return level; }
 
  private:
   Ref<Text> levelText;

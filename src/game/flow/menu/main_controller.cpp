@@ -4,6 +4,7 @@
 
 #include "engine/graphics/screen.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/grid.h"
 #include "game/ads/ads_manager.h"
 #include "game/flow/click_sound.h"
 #include "game/flow/constants.h"
@@ -54,6 +55,17 @@ void MainController::OnFirstFrame() {
   audioManager->PlayMusic(AudioName::BGM_Menu);
   view->AvoidCutouts(SafeArea());
   RefreshUnlockAllButton();
+  ShowLastPlayed();
+}
+
+// Back from a level, the list opens where the player left it rather than at its top.
+void MainController::ShowLastPlayed() {
+  const int last = PopupHelpers::PassParamPopup().GetObject<int>(Constants::LevelKey);
+  const auto tile = std::ranges::find_if(
+      listLevelDisplay, [last](Ref<LevelDisplay> display) { return display->Level() == last; });
+  if (tile == listLevelDisplay.end()) return;
+  parentLevel->Get<Grid>().Arrange();
+  view->Reveal((*tile)->GetObject());
 }
 
 void MainController::SpawnLevel() {

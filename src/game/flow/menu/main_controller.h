@@ -40,6 +40,7 @@ class MainController : public Component {
 
  private:
   void SpawnLevel();
+  void ShowLastPlayed();
   Object& SpawnTile(const Template& tile);
   void PlayCurrentLevel();
   void RefreshGiftMark();

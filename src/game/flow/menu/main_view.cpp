@@ -3,6 +3,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/scroll_list.h"
 #include "game/localization/language_manager.h"
 
 namespace Halcyra::Scripts::SceneController::Main {
@@ -53,5 +54,7 @@ void MainView::AvoidCutouts(const Box& safeArea) {
   topPanel->SetSizeDelta(topPanel->SizeDelta() + depth);
   scrollView->SetOffsetMax(scrollView->OffsetMax() - depth);
 }
+
+void MainView::Reveal(const Object& tile) { scrollView->GetObject().Get<ScrollList>().Reveal(tile); }
 
 }  // namespace Halcyra::Scripts::SceneController::Main

@@ -22,6 +22,8 @@ class MainView : public Component {
   void OnChangeLanguage(int index);
   // Makes room at the top: as many screen pixels as the y of `safeArea`.
   void AvoidCutouts(const Box& safeArea);
+  // Scrolls the list so that a tile of it stands as near to the middle as the list allows.
+  void Reveal(const Object& tile);
 
  private:
   void ShowSwitch(size_t index, bool isOn);
