@@ -78,7 +78,7 @@ void WinWithAHint(PlayedGame& game) {
   game.Tap("Key");
   EXPECT_TRUE(game.Shows("WinPopup"));
   EXPECT_EQ(game.preferences->GetString("lat"), "True~True~False~False~False");
-  game.Run(1.5);
+  game.Run(2.5);
   game.Tap("NextButton");
 }
 

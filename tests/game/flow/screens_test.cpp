@@ -187,11 +187,11 @@ TEST(GameScreen, WinCardWaitsForTheEndingAndTheLastLine) {
   ASSERT_GT(reading, GameView::ReadingSeconds("Yes!") + 2);
   // A letter of the scripts that write a word in one or two of them counts as three.
   EXPECT_FLOAT_EQ(GameView::ReadingSeconds("猫が"), GameView::ReadingSeconds("abcdef"));
-  for (const Case& c : {Case{"", 0, 1},
-                        {"", 2.5f, 2.5},
+  for (const Case& c : {Case{"", 0, 2},
+                        {"", 3.5f, 3.5},
                         {"Yes!", 0, GameView::ReadingSeconds("yes!")},
                         {longLine, 0, reading},
-                        {longLine, 5.5f, 5.5}}) {
+                        {longLine, 6.5f, 6.5}}) {
     SCOPED_TRACE(fmt::format("'{}', ending {}", c.said, c.ending));
     PlayedGame game;
     game.StartLevel(0);

@@ -17,11 +17,12 @@ constexpr float kBannerFade = 3;
 
 // The cards of the popups come no sooner than this after the level's end, so that its last picture is seen.
 // A loss replays 3 s after it happens, which leaves the rest of that for reading the card.
-constexpr double kWinCardDelay = 1, kLoseCardDelay = 0.5;
+constexpr double kWinCardDelay = 2, kLoseCardDelay = 0.5;
 constexpr float kCardCoverFade = 0.3f;
-// Reading a line: a moment to look up, then so long a letter. A letter of the scripts that write a word in
+// Reading a line: a moment to look up, then so long a letter. A stranger looks up every few seconds, not at
+// once, and the ending is what the level was played for. A letter of the scripts that write a word in
 // one or two of them counts as three.
-constexpr float kGlance = 1.2f, kPerLetter = 0.055f, kLongestRead = kBannerHold + kBannerFade;
+constexpr float kGlance = 1.8f, kPerLetter = 0.06f, kLongestRead = kBannerHold + kBannerFade;
 constexpr unsigned kFirstIdeographic = 0x2E80;  // CJK radicals, then kana, ideographs and Hangul
 constexpr float kIdeographWeight = 3;
 // A line this fresh at a loss is taken to say why.
