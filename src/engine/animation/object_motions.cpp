@@ -74,10 +74,11 @@ void SettleSwells(Object& object) {
   object.localScale /= std::exchange(swelling->factor, 1.0f);
 }
 
+void Bounce(Object& object) { Swell(object, 1, 0.15f); }
+
 void AddObjectMotions(Schema<Object> schema) {
   schema.Action("Pop", Pop);
-  schema.Action(
-      "Bounce", +[](Object& object) { Swell(object, 1, 0.15f); });
+  schema.Action("Bounce", Bounce);
   schema.Action("Shake", Shake);
   schema.Action("FadeIn", FadeIn);
   schema.Action("FadeOut", FadeOut);

@@ -46,6 +46,21 @@ TEST_F(DragTest, AnItemTakenWhileItPopsInComesToRestAtItsOwnSize) {
   EXPECT_EQ(stage["Key"].localScale, Vec2(1));
 }
 
+TEST_F(DragTest, ATapOnAnItemBouncesItButADragThatGoesNowhereDoesNot) {
+  Load("- {name: Key, at: [3, 0], collider: 2, DragAndDrop: {dropZoneName: door}}");
+  for (const bool isTap : {true, false}) {
+    SCOPED_TRACE(isTap ? "tap" : "drag");
+    hand.Press({3, 0});
+    if (!isTap) hand.MoveTo({0, 2});
+    hand.Release();
+    stage.Run(0.08);
+    EXPECT_EQ(stage["Key"].localScale.x > 1.02f, isTap);
+    stage.Run(Recoil::kWobble + 0.5);
+    EXPECT_EQ(stage["Key"].localScale, Vec2(1));
+    EXPECT_TRUE(IsAt("Key", {3, 0}));
+  }
+}
+
 TEST_F(DragTest, TheItemAndTheZoneDecideWhatADropComesTo) {
   const Vec2 start{3, 0}, released{-2.5, 0}, middle{-3, 0};
   const struct {

@@ -10,6 +10,8 @@ namespace Game::Scripts::GameCore {
 namespace {
 
 constexpr int kLift = 50;
+// A release this near its press is a tap, not a drag.
+constexpr float kTapReach = 0.3f;
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void DragAndDrop::OnPointerPress() {
   }
   recoil.Stop(*this, GetObject());
   SettleSwells(GetObject());
-  offset = GetObject().Position() - PointerInWorld();
+  pressedAt = PointerInWorld();
+  offset = GetObject().Position() - pressedAt;
   GetObject().localScale = Vec2(scale);
 }
 
@@ -60,7 +63,11 @@ void DragAndDrop::OnPointerRelease() {
   if (!isDragging || !TakesInput()) return;
   isDragging = false;
   if (!isCanDrop) return RefuseAt(PointerInWorld());
-  LogRelease(OfferAt(PointerInWorld(), ZoneKinds::Any));
+  const bool isTap = Distance(PointerInWorld(), pressedAt) < kTapReach;
+  const bool foundZone = OfferAt(PointerInWorld(), ZoneKinds::Any);
+  LogRelease(foundZone);
+  // A tap on a thing that can be carried gets a little bounce, so that it is seen to be there for the taking.
+  if (isTap && !foundZone) Bounce(GetObject());
 }
 
 void DragAndDrop::Drop() {

@@ -33,6 +33,7 @@ class DragAndDrop : public DragGoal, public PointerHandler {
   std::optional<Ref<Object>> spriteRenderer;
   bool returnStartPosWhenDrop = false;
   Vec2 offset{0};
+  Vec2 pressedAt{0};
 };
 
 }  // namespace Game::Scripts::GameCore
