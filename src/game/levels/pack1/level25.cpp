@@ -79,7 +79,7 @@ void Level25::OnFirstFrame() {
   const float ratio = Screen::Size().x / Screen::Size().y;
   if (ratio < kDesignRatio) all->localScale = Vec2(ratio / kDesignRatio);
   toi->SetAlpha(0);
-  // Leo says his opening words in a bubble of the scene, which stays; the banner would say them twice.
+  Delay(2, Bind(this, [this] { OnNotiShow(notifirst); }));
 }
 
 void Level25::Bald() {
